@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace basTestChem {
+
+/// What the result box shows: the empty text for an empty formula, "input error" when the mass is
+/// not positive, else the mass to at most seven significant digits with the given decimal
+/// separator. Masses of 10,000,000 or more and below 0.00001 are written with an exponent
+/// ("1.234568E+07", "1.00797E-06").
+std::string ResultText(std::string_view formula, std::string_view decimalSeparator = ".");
+
+/// The number part of ResultText for a positive mass.
+std::string FormatMass(float mass, std::string_view decimalSeparator = ".");
+
+} // namespace basTestChem
