@@ -1,0 +1,16 @@
+// tessaro-mw: the molar mass of each formula given as an argument, or of each line of standard
+// input, written one result a line as the calculator's result box would show it.
+
+#include "CommandLine.h"
+
+#include <clocale>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return tessaro::RunCommandLine(args, std::cin, std::cout, std::cerr);
+}

@@ -1,0 +1,267 @@
+#include "Evaluator.h"
+
+#include "CountReader.h"
+#include "WeightTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+// The scan makes one atom per matched symbol and one mark per bracket, coefficient or group.
+// Pairing takes each closing mark, in the order the marks were made, with the nearest unpaired
+// opening before it: a stack does that in one pass. Each pair then multiplies the counts of the
+// atoms strictly inside it; atoms are made in position order, so those form one contiguous run,
+// and every atom still sees its multipliers in pairing order, rounding after each, as the sum
+// expects. Overflow is not tested after each product: a product or sum beyond single precision
+// leaves an infinity (or NaN) that survives to the end, where one test catches it.
+
+namespace basTestChem {
+namespace {
+
+struct Atom {
+    int position;
+    float weight;
+    float count;
+};
+
+struct Mark {
+    int position;
+    bool closing;
+    float multiplier;
+};
+
+struct Pair {
+    int opening;
+    int closing;
+    float multiplier;
+};
+
+struct Scratch {
+    std::vector<Atom> atoms;
+    std::vector<Mark> marks;
+    std::vector<Pair> pairs;
+    std::vector<int> openStack;
+};
+
+bool IsDigit(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
+bool IsBracket(char c) noexcept {
+    return c == '(' || c == '[' || c == '{' || c == ')' || c == ']' || c == '}';
+}
+bool IsGroupMark(char c) noexcept {
+    return c == ' ' || c == '.' || c == 'x';
+}
+
+Evaluation Fail(Failure failure, int position) noexcept {
+    return {0.0f, failure, position};
+}
+
+class Scan {
+public:
+    Scan(std::string_view text, Scratch& scratch) noexcept
+        : text_(text), n_(static_cast<int>(text.size())), s_(scratch) {}
+
+    /// Fills atoms and marks; Failure::None when every character was accepted.
+    Evaluation Run() noexcept {
+        for (int p = 1; p <= n_; ++p) {
+            const char c = At(p);
+            if (IsDigit(c)) {
+                if (p == 1 && !Group(0))
+                    return failure_;
+            } else if (c == ',') {
+                // part of a number that ReadCount has read
+            } else if (c == '(' || c == '[' || c == '{') {
+                if (!AddMark(p, false, 0.0f))
+                    return failure_;
+            } else if (c == ')' || c == ']' || c == '}') {
+                const auto multiplier = ReadCount(text_, p, true);
+                if (!multiplier)
+                    return Fail(Failure::NumberOutOfRange, p + 1);
+                if (!AddMark(p, true, *multiplier))
+                    return failure_;
+            } else if (IsGroupMark(c)) {
+                if (p < n_ && IsDigit(At(p + 1)) && !Group(p))
+                    return failure_;
+            } else {
+                const SymbolMatch match = MatchSymbol(text_, p);
+                if (!match.matched)
+                    return Fail(Failure::UnknownSymbol, p);
+                const auto count = ReadCount(text_, p, match.length == 1);
+                if (!count)
+                    return Fail(Failure::NumberOutOfRange, p + match.length);
+                s_.atoms.push_back({p, match.weight, *count});
+                p += match.length - 1;
+            }
+        }
+        return {};
+    }
+
+private:
+    char At(int p) const noexcept { return text_[static_cast<std::size_t>(p - 1)]; }
+
+    // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark.
+    bool Group(int p) noexcept {
+        const int mark = p == 0 ? 1 : p;
+        const int afterDigit = p + 2;
+        if (afterDigit <= n_ && IsBracket(At(afterDigit))) {
+            failure_ = Fail(Failure::BracketAfterDigit, afterDigit);
+            return false;
+        }
+        if (!AddMark(mark, false, 0.0f))
+            return false;
+        const auto multiplier = ReadCount(text_, p, true);
+        if (!multiplier) {
+            failure_ = Fail(Failure::NumberOutOfRange, p + 1);
+            return false;
+        }
+        return AddMark(FindGroupEnd(text_, mark), true, *multiplier);
+    }
+
+    bool AddMark(int position, bool closing, float multiplier) noexcept {
+        if (static_cast<int>(s_.marks.size()) >= n_) {
+            failure_ = Fail(Failure::TooManyMarks, std::min(position, n_));
+            return false;
+        }
+        s_.marks.push_back({position, closing, multiplier});
+        return true;
+    }
+
+    std::string_view text_;
+    int n_;
+    Scratch& s_;
+    Evaluation failure_;
+};
+
+Evaluation PairMarks(Scratch& s) noexcept {
+    const auto closings =
+        std::count_if(s.marks.begin(), s.marks.end(), [](const Mark& m) { return m.closing; });
+    if (closings * 2 != static_cast<long>(s.marks.size()))
+        return Fail(Failure::Unbalanced, 0);
+    for (const Mark& mark : s.marks) {
+        if (!mark.closing) {
+            s.openStack.push_back(mark.position);
+            continue;
+        }
+        if (s.openStack.empty())
+            return Fail(Failure::ClosingWithoutOpening, mark.position);
+        s.pairs.push_back({s.openStack.back(), mark.position, mark.multiplier});
+        s.openStack.pop_back();
+    }
+    for (const Pair& pair : s.pairs) {
+        if (pair.opening == pair.closing - 1)
+            return Fail(Failure::EmptyBrackets, pair.opening);
+    }
+    return {};
+}
+
+Evaluation ApplyMultipliers(Scratch& s) noexcept {
+    const auto byPosition = [](const Atom& atom, int position) {
+        return atom.position < position;
+    };
+    int unusedAt = 0;
+    for (const Pair& pair : s.pairs) {
+        const auto first =
+            std::lower_bound(s.atoms.begin(), s.atoms.end(), pair.opening + 1, byPosition);
+        const auto last = std::lower_bound(first, s.atoms.end(), pair.closing, byPosition);
+        if (first == last) {
+            if (unusedAt == 0)
+                unusedAt = pair.opening;
+            continue;
+        }
+        if (pair.multiplier == 1.0f)
+            continue;
+        const float multiplier = pair.multiplier;
+        for (auto atom = first; atom != last; ++atom)
+            atom->count = atom->count * multiplier;
+    }
+    for (const Atom& atom : s.atoms) {
+        if (!std::isfinite(atom.count))
+            return Fail(Failure::SumOutOfRange, atom.position);
+    }
+    if (unusedAt != 0)
+        return Fail(Failure::EnclosesNoAtom, std::max(unusedAt, 1));
+    return {};
+}
+
+Scratch& ClearedScratch() noexcept {
+    thread_local Scratch scratch;
+    scratch.atoms.clear();
+    scratch.marks.clear();
+    scratch.pairs.clear();
+    scratch.openStack.clear();
+    return scratch;
+}
+
+} // namespace
+
+int FindGroupEnd(std::string_view text, int p) noexcept {
+    const int n = static_cast<int>(text.size());
+    for (int q = std::max(p, 0) + 1; q <= n; ++q) {
+        if (IsGroupMark(text[static_cast<std::size_t>(q - 1)]))
+            return q;
+    }
+    return n + 1;
+}
+
+Evaluation Evaluate(std::string_view formula) noexcept {
+    if (formula.size() > static_cast<std::size_t>(MaxFormulaLength))
+        return Fail(Failure::TooLong, MaxFormulaLength + 1);
+    Scratch& s = ClearedScratch();
+
+    if (const Evaluation scanned = Scan(formula, s).Run(); scanned.failure != Failure::None)
+        return scanned;
+    if (!s.marks.empty()) {
+        if (const Evaluation paired = PairMarks(s); paired.failure != Failure::None)
+            return paired;
+        if (const Evaluation applied = ApplyMultipliers(s); applied.failure != Failure::None)
+            return applied;
+    }
+
+    float sum = 0.0f;
+    for (const Atom& atom : s.atoms) {
+        const float product = atom.weight * atom.count;
+        sum = sum + product;
+    }
+    if (!std::isfinite(sum))
+        return Fail(Failure::SumOutOfRange, 0);
+    if (!(sum > 0.0f))
+        return {sum, Failure::NotPositive, 0};
+    return {sum, Failure::None, 0};
+}
+
+float CalculateWeight(std::string_view formula) noexcept {
+    return Evaluate(formula).weight;
+}
+
+const char* FailureText(Failure failure) noexcept {
+    switch (failure) {
+    case Failure::None:
+        return "";
+    case Failure::TooLong:
+        return "the formula is longer than 32767 characters";
+    case Failure::UnknownSymbol:
+        return "unknown symbol";
+    case Failure::BracketAfterDigit:
+        return "bracket right after a coefficient";
+    case Failure::TooManyMarks:
+        return "more brackets and groups than characters";
+    case Failure::Unbalanced:
+        return "unbalanced brackets";
+    case Failure::ClosingWithoutOpening:
+        return "closing bracket without an opening one";
+    case Failure::EmptyBrackets:
+        return "empty brackets";
+    case Failure::EnclosesNoAtom:
+        return "bracket, coefficient or group without an atom";
+    case Failure::NumberOutOfRange:
+        return "number out of range";
+    case Failure::SumOutOfRange:
+        return "mass out of range";
+    case Failure::NotPositive:
+        return "the mass is not positive";
+    }
+    return "";
+}
+
+} // namespace basTestChem
