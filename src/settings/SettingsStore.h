@@ -3,6 +3,9 @@
 // The per-user settings store: ReadSetting/WriteSetting over one INI file, the four text forms
 // (place, Boolean, small integer, colour) and the key table with its defaults. The calculator and
 // the table window read their keys while loading and write them while unloading.
+//
+// Map: SettingsStore (raw texts in "Ostrin Tessaro.ini") <- TextForms (text <-> value rules)
+//      <- KeyTable (every key, its form and default) <- TypedSettings (ReadPlace, WriteColor, ...).
 
 #include <QString>
 
@@ -17,5 +20,9 @@ inline constexpr const char* SectionColors = "colors";
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultText);
 /// Stores text under section/key; a store that cannot be written leaves the earlier file intact.
 void WriteSetting(const QString& section, const QString& key, const QString& text);
+/// As WriteSetting, and tells whether the text reached the file.
+bool StoreSetting(const QString& section, const QString& key, const QString& text);
+/// Full path of the store file, "Ostrin Tessaro.ini" in the user's configuration folder.
+QString SettingsFilePath();
 
 } // namespace tessaro
