@@ -1,0 +1,37 @@
+// The table window's icon and the panels' close mark as XPM text.
+
+#include "resources/elements/TablePictures.h"
+
+#include <QPixmap>
+
+namespace tessaro {
+namespace {
+
+// 502: a periodic-table silhouette, s block red, d block blue, p block yellow, f rows green,
+// each block outlined in dark grey on a transparent ground.
+const char* const kTableIcon[] = {
+    "16 16 6 1",        ". c None",         "k c #404040",      "s c #E05050",
+    "d c #5080E0",      "p c #E8C040",      "f c #50B050",      "kkkk........kkkk",
+    "kssk........kppk", "kssk....kkkkkppk", "kssk....kppppppk", "ksskkkkkkppppppk",
+    "ksskddddkppppppk", "ksskddddkppppppk", "ksskddddkppppppk", "ksskddddkppppppk",
+    "kkkkkkkkkkkkkkkk", "................", "..kkkkkkkkkkkkk.", "..kfffffffffffk.",
+    "..kfffffffffffk.", "..kkkkkkkkkkkkk.", "................"};
+
+// Close mark: face grey 192, white top and left edge, grey 128 bottom and right edge, black cross.
+const char* const kCloseMark[] = {
+    "13 13 4 1",     "w c #FFFFFF",   "g c #C0C0C0",   "d c #808080",   "k c #000000",
+    "wwwwwwwwwwwwd", "wggggggggggdd", "wggggggggggdd", "wggkggggkggdd", "wgggkggkgggdd",
+    "wggggkkggggdd", "wggggkkggggdd", "wgggkggkgggdd", "wggkggggkggdd", "wggggggggggdd",
+    "wggggggggggdd", "wdddddddddddd", "ddddddddddddd"};
+
+} // namespace
+
+QIcon TableWindowIcon() {
+    return QIcon(QPixmap::fromImage(QImage(kTableIcon)));
+}
+
+QImage CloseMarkPicture() {
+    return QImage(kCloseMark);
+}
+
+} // namespace tessaro
