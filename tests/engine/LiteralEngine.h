@@ -1,0 +1,14 @@
+#pragma once
+
+// A line-by-line transcription of the evaluation rules, kept deliberately naive (every atom
+// tested against every pair, pairing walks back over the marks, overflow tested after each
+// operation). The tests compare the engine against it bit for bit.
+
+#include <string_view>
+
+namespace literal {
+
+/// The molar mass by the literal rules, or 0 on any failure.
+float CalculateWeight(std::string_view text);
+
+} // namespace literal

@@ -1,0 +1,366 @@
+#include "FormulaGenerator.h"
+#include "LiteralEngine.h"
+#include "basTestChem.h"
+
+#include <QtTest>
+
+#include <bit>
+#include <cstring>
+#include <string>
+
+using basTestChem::Failure;
+
+Q_DECLARE_METATYPE(Failure)
+
+namespace {
+
+float Weight(const char* symbol) {
+    for (const auto& entry : basTestChem::WeightTable()) {
+        if (std::strcmp(entry.symbol, symbol) == 0)
+            return entry.weight;
+    }
+    return -1;
+}
+
+std::string Text(const QString& s) {
+    return s.toStdString();
+}
+
+} // namespace
+
+class EngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void weightTable();
+    void matchSymbol_data();
+    void matchSymbol();
+    void readCount_data();
+    void readCount();
+    void findGroupEnd_data();
+    void findGroupEnd();
+    void resultText_data();
+    void resultText();
+    void exactSums();
+    void failures_data();
+    void failures();
+    void formatMass_data();
+    void formatMass();
+    void hostileText();
+    void agreesWithLiteralRules();
+};
+
+void EngineTest::weightTable() {
+    const auto table = basTestChem::WeightTable();
+    QCOMPARE(table.size(), std::size_t{103});
+    int oneLetter = 0;
+    for (const auto& entry : table)
+        oneLetter += std::strlen(entry.symbol) == 1;
+    QCOMPARE(oneLetter, 14);
+    QCOMPARE(Weight("C"), 12.011111f);
+    QCOMPARE(Weight("Si"), 28.068f);
+    QCOMPARE(Weight("Lw"), 260.0f);
+    QCOMPARE(Weight("Lr"), -1.0f);
+}
+
+void EngineTest::matchSymbol_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("symbol");
+
+    QTest::newRow("two letters first") << "Co" << 1 << 2 << "Co";
+    QTest::newRow("capital pair is two atoms") << "CO" << 1 << 1 << "C";
+    QTest::newRow("Ho is holmium") << "Ho" << 1 << 2 << "Ho";
+    QTest::newRow("HO starts with hydrogen") << "HO" << 1 << 1 << "H";
+    QTest::newRow("Sn is tin") << "Sn" << 1 << 2 << "Sn";
+    QTest::newRow("SN starts with sulfur") << "SN" << 1 << 1 << "S";
+    QTest::newRow("later position") << "NaCl" << 3 << 2 << "Cl";
+    QTest::newRow("last position, one letter only") << "HC" << 2 << 1 << "C";
+    QTest::newRow("Ku falls back to K") << "Ku" << 1 << 1 << "K";
+    QTest::newRow("u of Ku matches nothing") << "Ku" << 2 << 0 << "";
+    QTest::newRow("Lr is unknown") << "Lr" << 1 << 0 << "";
+    QTest::newRow("Lw is element 103") << "Lw" << 1 << 2 << "Lw";
+    QTest::newRow("no deuterium") << "D" << 1 << 0 << "";
+    QTest::newRow("lower case h") << "h" << 1 << 0 << "";
+    QTest::newRow("lower case co") << "co" << 1 << 0 << "";
+    QTest::newRow("CL reads carbon") << "CL" << 1 << 1 << "C";
+    QTest::newRow("L of CL") << "CL" << 2 << 0 << "";
+    QTest::newRow("position past the end") << "H" << 2 << 0 << "";
+    QTest::newRow("position zero") << "H" << 0 << 0 << "";
+}
+
+void EngineTest::matchSymbol() {
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(int, length);
+    QFETCH(QString, symbol);
+    const auto match = basTestChem::MatchSymbol(Text(text), position);
+    QCOMPARE(match.matched, length > 0);
+    QCOMPARE(match.length, length);
+    if (length > 0)
+        QCOMPARE(match.weight, Weight(symbol.toLatin1().constData()));
+}
+
+void EngineTest::readCount_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<bool>("oneChar");
+    QTest::addColumn<float>("count");
+
+    QTest::newRow("symbol at the end") << "H" << 1 << true << 1.0f;
+    QTest::newRow("H2") << "H2" << 1 << true << 2.0f;
+    QTest::newRow("H12") << "H12" << 1 << true << 12.0f;
+    QTest::newRow("leading zero") << "H02" << 1 << true << 2.0f;
+    QTest::newRow("decimal comma") << "H2,5" << 1 << true << 2.5f;
+    QTest::newRow("comma with nothing after") << "H2," << 1 << true << 2.0f;
+    QTest::newRow("second comma") << "H2,5,5" << 1 << true << -1.0f;
+    QTest::newRow("comma before any digit") << "H,5" << 1 << true << 1.0f;
+    QTest::newRow("two-letter token") << "Na2" << 1 << false << 2.0f;
+    QTest::newRow("zero") << "H0" << 1 << true << 0.0f;
+    QTest::newRow("leading coefficient") << "12H2O" << 0 << true << 12.0f;
+    QTest::newRow("after a bracket") << "(OH)3" << 4 << true << 3.0f;
+    QTest::newRow("rounded to single precision") << "H16777217" << 1 << true << 16777216.0f;
+    QTest::newRow("decimal rounded once") << "H0,1" << 1 << true << 0.1f;
+    QTest::newRow("long fraction") << "H1,00000001" << 1 << true << 1.0f;
+    QTest::newRow("underflow is tiny, not a failure")
+        << "H0," + QString(50, '0') + "1" << 1 << true << 0.0f;
+}
+
+void EngineTest::readCount() {
+    QFETCH(QString, text);
+    QFETCH(int, p);
+    QFETCH(bool, oneChar);
+    QFETCH(float, count);
+    const auto read = basTestChem::ReadCount(Text(text), p, oneChar);
+    QVERIFY(read.has_value());
+    QCOMPARE(std::bit_cast<quint32>(*read), std::bit_cast<quint32>(count));
+}
+
+void EngineTest::findGroupEnd_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("end");
+
+    QTest::newRow("point") << "CuSO4.5H2O" << 0 << 6;
+    QTest::newRow("none after") << "CuSO4.5H2O" << 6 << 11;
+    QTest::newRow("x") << "2H2Ox5" << 1 << 5;
+    QTest::newRow("space") << "2H2O 5" << 1 << 5;
+    QTest::newRow("upper-case X is no mark") << "2H2OX5" << 1 << 7;
+}
+
+void EngineTest::findGroupEnd() {
+    QFETCH(QString, text);
+    QFETCH(int, p);
+    QFETCH(int, end);
+    QCOMPARE(basTestChem::FindGroupEnd(Text(text), p), end);
+}
+
+void EngineTest::resultText_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("water") << "H2O"
+                           << "18.01534";
+    QTest::newRow("carbon to seven digits") << "C"
+                                            << "12.01111";
+    QTest::newRow("hydrate with a point") << "CuSO4.5H2O"
+                                          << "249.6783";
+    QTest::newRow("hydrate with x") << "CuSO4x5H2O"
+                                    << "249.6783";
+    QTest::newRow("hydrate with a space") << "CuSO4 5H2O"
+                                          << "249.6783";
+    QTest::newRow("lone marks ignored") << "CuSO4 . 5H2O"
+                                        << "249.6783";
+    QTest::newRow("coefficient") << "2H2O"
+                                 << "36.03068";
+    QTest::newRow("coefficient of twelve") << "12H2O"
+                                           << "216.1841";
+    QTest::newRow("coefficient ends at a point") << "2H2O.NaCl"
+                                                 << "94.47348";
+    QTest::newRow("only the first digit looked at") << "12(OH)2"
+                                                    << "408.1769";
+    QTest::newRow("nested multipliers") << "Fe2(SO4)3"
+                                        << "399.8788";
+    QTest::newRow("square and round") << "K4[Fe(CN)6]"
+                                      << "368.3618";
+    QTest::newRow("mixed bracket shapes pair") << "(H2O]2"
+                                               << "36.03068";
+    QTest::newRow("braces") << "{H2O}2"
+                            << "36.03068";
+    QTest::newRow("single atom in brackets") << "(H)"
+                                             << "1.00797";
+    QTest::newRow("walked-back pairs use their openings") << "(H((O)N)C)2"
+                                                          << "86.05036";
+    QTest::newRow("space between symbols") << "Na Cl"
+                                           << "58.4428";
+    QTest::newRow("decimal count") << "H2,5O"
+                                   << "18.51933";
+    QTest::newRow("second comma counts -1") << "H2,5,5O"
+                                            << "14.99143";
+    QTest::newRow("cobalt vs carbon oxygen") << "Co"
+                                             << "58.933";
+    QTest::newRow("CO") << "CO"
+                        << "28.01051";
+    QTest::newRow("bracket after coefficient") << "2(H2O)"
+                                               << "input error";
+    QTest::newRow("bracket after group digit") << "CuSO4.5(H2O)"
+                                               << "input error";
+    QTest::newRow("empty pair") << "()"
+                                << "input error";
+    QTest::newRow("empty pair after H") << "H()"
+                                        << "input error";
+    QTest::newRow("two openings one closing") << "((H)"
+                                              << "input error";
+    QTest::newRow("closing before opening") << ")H("
+                                            << "input error";
+    QTest::newRow("lone coefficient") << "5"
+                                      << "input error";
+    QTest::newRow("lone twelve") << "12"
+                                 << "input error";
+    QTest::newRow("group at the end") << "H.5"
+                                      << "input error";
+    QTest::newRow("groups without atoms") << "2.3"
+                                          << "input error";
+    QTest::newRow("lower case") << "h2o"
+                                << "input error";
+    QTest::newRow("Ku") << "Ku"
+                        << "input error";
+    QTest::newRow("Lr") << "Lr"
+                        << "input error";
+    QTest::newRow("zero count") << "H0"
+                                << "input error";
+    QTest::newRow("negative total") << "O2,2,H"
+                                    << "input error";
+    QTest::newRow("large mass uses an exponent") << "Lw99999"
+                                                 << "2.599974E+07";
+    QTest::newRow("tiny mass uses an exponent") << "H0,000001"
+                                                << "1.00797E-06";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("H\u00e9") << "input error";
+}
+
+void EngineTest::resultText() {
+    QFETCH(QString, formula);
+    QFETCH(QString, result);
+    QCOMPARE(QString::fromStdString(basTestChem::ResultText(formula.toStdString())), result);
+}
+
+void EngineTest::exactSums() {
+    const float h = Weight("H"), o = Weight("O");
+    const float water = h * 2.0f + o * 1.0f;
+    QCOMPARE(std::bit_cast<quint32>(basTestChem::CalculateWeight("H2O")),
+             std::bit_cast<quint32>(water));
+    QCOMPARE(basTestChem::CalculateWeight("C"), 12.011111f);
+    QCOMPARE(basTestChem::CalculateWeight("2H2O"), (h * 2.0f) * 2.0f + (o * 2.0f));
+    QCOMPARE(basTestChem::CalculateWeight("H2,5,5O"), h * -1.0f + o);
+    QCOMPARE(basTestChem::CalculateWeight("H"), h);
+}
+
+void EngineTest::failures_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("fine") << "H2O" << Failure::None << 0;
+    QTest::newRow("unknown symbol") << "NaQ" << Failure::UnknownSymbol << 3;
+    QTest::newRow("u of Ku") << "Ku" << Failure::UnknownSymbol << 2;
+    QTest::newRow("bracket after coefficient") << "2(H2O)" << Failure::BracketAfterDigit << 2;
+    QTest::newRow("bracket after group digit") << "CuSO4.5(H2O)" << Failure::BracketAfterDigit << 8;
+    QTest::newRow("single digit") << "5" << Failure::TooManyMarks << 1;
+    QTest::newRow("unbalanced") << "((H)" << Failure::Unbalanced << 0;
+    QTest::newRow("closing first") << ")H(" << Failure::ClosingWithoutOpening << 1;
+    QTest::newRow("empty pair") << "H()" << Failure::EmptyBrackets << 2;
+    QTest::newRow("group without atom") << "H.5" << Failure::EnclosesNoAtom << 2;
+    QTest::newRow("coefficient without atom") << "12" << Failure::EnclosesNoAtom << 1;
+    QTest::newRow("count out of range") << "H" + QString(40, '9') << Failure::NumberOutOfRange << 2;
+    QTest::newRow("multiplier out of range")
+        << "(H)" + QString(40, '9') << Failure::NumberOutOfRange << 4;
+    QTest::newRow("product out of range")
+        << "((H9999999999999999999)9999999999999999999)9999999999" << Failure::SumOutOfRange << 3;
+    QTest::newRow("zero") << "H0" << Failure::NotPositive << 0;
+    QTest::newRow("too long") << QString(32768, 'H') << Failure::TooLong << 32768;
+}
+
+void EngineTest::failures() {
+    QFETCH(QString, formula);
+    QFETCH(Failure, failure);
+    QFETCH(int, position);
+    const auto evaluation = basTestChem::Evaluate(formula.toStdString());
+    QCOMPARE(evaluation.failure, failure);
+    QCOMPARE(evaluation.position, position);
+    if (failure != Failure::None && failure != Failure::NotPositive)
+        QCOMPARE(evaluation.weight, 0.0f);
+}
+
+void EngineTest::formatMass_data() {
+    QTest::addColumn<float>("mass");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole") << 18.0f << "."
+                           << "18";
+    QTest::newRow("seven digits") << 249.67834f << "."
+                                  << "249.6783";
+    QTest::newRow("comma separator") << 249.67834f << ","
+                                     << "249,6783";
+    QTest::newRow("last plain") << 9999999.0f << "."
+                                << "9999999";
+    QTest::newRow("rounds up into an exponent") << 9999999.5f << "."
+                                                << "1E+07";
+    QTest::newRow("ten million") << 10000000.0f << "."
+                                 << "1E+07";
+    QTest::newRow("large with comma") << 12345678.0f << ","
+                                      << "1,234568E+07";
+    QTest::newRow("hundred-thousandth is plain") << 0.00001f << "."
+                                                 << "0.00001";
+    QTest::newRow("small plain") << 0.000123456789f << "."
+                                 << "0.0001234568";
+    QTest::newRow("below a hundred-thousandth") << 0.0000099f << "."
+                                                << "9.9E-06";
+    QTest::newRow("largest float") << 3.4028235e38f << "."
+                                   << "3.402823E+38";
+}
+
+void EngineTest::formatMass() {
+    QFETCH(float, mass);
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(basTestChem::FormatMass(mass, separator.toStdString())), text);
+}
+
+void EngineTest::hostileText() {
+    const std::string longest(32767, 'H');
+    // 32767 hydrogens: the single-precision running sum drifts below 33028.16.
+    QCOMPARE(basTestChem::ResultText(longest), std::string("33023.79"));
+    QCOMPARE(basTestChem::ResultText(longest + "H"), std::string("input error"));
+    const std::string withNul("H\0O", 3);
+    QCOMPARE(basTestChem::ResultText(withNul), std::string("input error"));
+    QCOMPARE(basTestChem::ResultText("H\x01"), std::string("input error"));
+    QCOMPARE(basTestChem::ResultText("\xff\xfe"), std::string("input error"));
+    QCOMPARE(basTestChem::ResultText(std::string(32767, '(')), std::string("input error"));
+    QCOMPARE(basTestChem::ResultText(std::string(32767, '9')), std::string("input error"));
+}
+
+void EngineTest::agreesWithLiteralRules() {
+    enginetest::FormulaGenerator generator(20261212);
+    int valid = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const std::string formula = generator.Next(i % 1000 == 0 ? 400 : 16);
+        const float fast = basTestChem::CalculateWeight(formula);
+        const float slow = literal::CalculateWeight(formula);
+        if (std::bit_cast<quint32>(fast) != std::bit_cast<quint32>(slow))
+            QFAIL(qPrintable(QStringLiteral("'%1': engine %2, literal rules %3")
+                                 .arg(QString::fromStdString(formula))
+                                 .arg(double(fast), 0, 'g', 9)
+                                 .arg(double(slow), 0, 'g', 9)));
+        valid += fast > 0;
+    }
+    // The generator must reach valid formulas as well as failures to test anything.
+    QVERIFY2(valid > 10000, qPrintable(QString::number(valid)));
+    QVERIFY(valid < 90000);
+}
+
+QTEST_GUILESS_MAIN(EngineTest)
+#include "tst_engine.moc"
