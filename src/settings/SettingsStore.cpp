@@ -2,33 +2,52 @@
 
 #include <optional>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
-#include <QVariant>
 #include <QtDebug>
+
+#include "settings/IniText.h"
 
 namespace tessaro {
 
 namespace {
 
-// Organization only, no application name: the store is "<config>/Ostrin Tessaro.ini".
-constexpr const char* StoreName = "Ostrin Tessaro";
-
-/// Applies the options every access to the store shares.
-void Configure(QSettings& store) {
-    // A system-wide file must not fill in keys the user never stored.
-    store.setFallbacksEnabled(false);
-    // Never fall back to rewriting the file in place, which could leave it half-written.
-    store.setAtomicSyncRequired(true);
-}
-
 QString KeyPath(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
 }
 
+// The store's bytes: empty when there is no store yet, nothing when it exists but cannot be read.
+std::optional<QByteArray> ReadStore(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo::exists(path))
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// Replaces the store whole; flushing before the commit catches write errors before the rename.
+bool ReplaceStore(const QString& path, const QByteArray& ini) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(ini) != ini.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 // The stored text, or nothing when the value is absent or is not a text this tool could write.
-std::optional<QString> StoredText(const QSettings& store, const QString& path) {
-    const QVariant value = store.value(path);
+std::optional<QString> StoredText(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QString:
         return value.toString();
@@ -43,47 +62,35 @@ std::optional<QString> StoredText(const QSettings& store, const QString& path) {
 } // namespace
 
 QString SettingsFilePath() {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(StoreName));
-    return store.fileName();
+    // Organization only, no application name: "<config>/Ostrin Tessaro.ini", fixed for the run.
+    static const QString path =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ostrin Tessaro"))
+            .fileName();
+    return path;
 }
 
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultText) {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(StoreName));
-    Configure(store);
-    if (store.status() == QSettings::AccessError) {
-        qWarning("Settings store %s cannot be read; using defaults", qPrintable(store.fileName()));
+    const std::optional<QByteArray> ini = ReadStore(SettingsFilePath());
+    const std::optional<QVariantMap> values = ini ? ParseIniText(*ini) : std::nullopt;
+    if (!values) {
+        qWarning("Settings store %s cannot be read; using defaults",
+                 qPrintable(SettingsFilePath()));
         return defaultText;
     }
-    // A FormatError still leaves every well-formed line readable, so only warn about it.
-    if (store.status() == QSettings::FormatError)
-        qWarning("Settings store %s has damaged lines", qPrintable(store.fileName()));
-    return StoredText(store, KeyPath(section, key)).value_or(defaultText);
+    return StoredText(values->value(KeyPath(section, key))).value_or(defaultText);
 }
 
 bool StoreSetting(const QString& section, const QString& key, const QString& text) {
-    const QString path = KeyPath(section, key);
-    {
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(StoreName));
-        Configure(store);
-        const bool damaged = store.status() == QSettings::FormatError;
-        store.setValue(path, text);
-        store.sync();
-        if (store.status() == QSettings::NoError)
-            return true;
-        if (store.status() == QSettings::AccessError || !damaged) {
-            qWarning("Settings store %s cannot be written; %s keeps its earlier value",
-                     qPrintable(store.fileName()), qPrintable(path));
-            return false;
-        }
+    const QString path = SettingsFilePath();
+    const std::optional<QByteArray> ini = ReadStore(path);
+    const std::optional<QByteArray> updated =
+        ini ? IniTextWithValue(*ini, KeyPath(section, key), text) : std::nullopt;
+    if (!updated || !ReplaceStore(path, *updated)) {
+        qWarning("Settings store %s cannot be written; %s/%s keeps its earlier value",
+                 qPrintable(path), qPrintable(section), qPrintable(key));
+        return false;
     }
-    // The first error sticks in QSettings, so after a FormatError only a fresh read tells success.
-    QSettings check(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(StoreName));
-    Configure(check);
-    if (StoredText(check, path) == text)
-        return true;
-    qWarning("Settings store %s cannot be written; %s keeps its earlier value",
-             qPrintable(check.fileName()), qPrintable(path));
-    return false;
+    return true;
 }
 
 void WriteSetting(const QString& section, const QString& key, const QString& text) {

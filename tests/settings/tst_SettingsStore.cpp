@@ -1,0 +1,350 @@
+#include <csignal>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "settings/KeyTable.h"
+#include "settings/SettingsStore.h"
+#include "settings/TypedSettings.h"
+
+using namespace tessaro;
+
+namespace {
+
+// Any stored value as a number, read through the typed reader of its key's form.
+double ReadAsNumber(const QString& section, const QString& key) {
+    const SettingKey* row = FindSettingKey(section, key);
+    Q_ASSERT(row);
+    switch (row->form) {
+    case SettingForm::Place:
+        return ReadPlace(section, key);
+    case SettingForm::Boolean:
+        return ReadBool(section, key) ? 1 : 0;
+    case SettingForm::SmallInteger:
+        return ReadSmallInt(section, key);
+    case SettingForm::Colour:
+        return ReadColor(section, key);
+    }
+    return 0;
+}
+
+// Stores a number through the typed writer of the key's form.
+void WriteAsNumber(const QString& section, const QString& key, double value) {
+    switch (FindSettingKey(section, key)->form) {
+    case SettingForm::Place:
+        return WritePlace(section, key, float(value));
+    case SettingForm::Boolean:
+        return WriteBool(section, key, value != 0);
+    case SettingForm::SmallInteger:
+        return WriteSmallInt(section, key, qint16(value));
+    case SettingForm::Colour:
+        return WriteColor(section, key, ColorValue(value));
+    }
+}
+
+// A good store holding every key of the table with a non-default value.
+const QByteArray GoodStore = "[colors]\ncolD=3\ncolF=4\ncolGas=6\ncolLiquid=7\ncolMetal=9\n"
+                             "colP=2\ncolS=1\ncolSolid=8\ncolSynth=5\n\n"
+                             "[profile]\nCLeft=600\nCTop=700\nTLeft=800\nTTop=900\nauto=True\n"
+                             "crystal=True\nelements=False\nintable=1\nvalue=5\n";
+
+} // namespace
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void storeIsOneIniFileInTheConfigFolder();
+    void emptyStoreGivesDefaults_data();
+    void emptyStoreGivesDefaults();
+    void typedValuesRoundTripAsExactLines_data();
+    void typedValuesRoundTripAsExactLines();
+    void commaLocalePlaceRoundTrips();
+    void handEditedCommaReadsAsText();
+    void damagedValueGivesDefault_data();
+    void damagedValueGivesDefault();
+    void unusableStoreGivesDefaults_data();
+    void unusableStoreGivesDefaults();
+    void failedWriteKeepsOldFile();
+    void writeReplacesTheFileWhole();
+
+private:
+    QString storePath() const { return m_config + QStringLiteral("/Ostrin Tessaro.ini"); }
+    void writeStore(const QByteArray& content) const;
+    QByteArray storeContent() const;
+    QStringList sectionLines(const QString& section) const;
+
+    QTemporaryDir m_root;
+    QString m_config;
+};
+
+void SettingsStoreTest::initTestCase() {
+    QVERIFY(m_root.isValid());
+    m_config = m_root.filePath(QStringLiteral("config"));
+    // Must happen before QSettings first resolves the user's configuration folder.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config));
+}
+
+void SettingsStoreTest::init() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QFile::remove(m_config);
+    QDir(m_config).removeRecursively();
+    QVERIFY(QDir().mkpath(m_config));
+}
+
+void SettingsStoreTest::cleanup() {
+    QLocale::setDefault(QLocale::system());
+}
+
+void SettingsStoreTest::writeStore(const QByteArray& content) const {
+    QFile file(storePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray SettingsStoreTest::storeContent() const {
+    QFile file(storePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList SettingsStoreTest::sectionLines(const QString& section) const {
+    QStringList lines;
+    QString current;
+    for (const QString& line : QString::fromUtf8(storeContent()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            current = line;
+        else if (current == QLatin1Char('[') + section + QLatin1Char(']') && !line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+void SettingsStoreTest::storeIsOneIniFileInTheConfigFolder() {
+    QCOMPARE(SettingsFilePath(), storePath());
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("510"));
+    QCOMPARE(QDir(m_config).entryList(QDir::Files), QStringList{"Ostrin Tessaro.ini"});
+}
+
+void SettingsStoreTest::emptyStoreGivesDefaults_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::newRow("CLeft") << "profile"
+                           << "CLeft" << 510.0;
+    QTest::newRow("CTop") << "profile"
+                          << "CTop" << 510.0;
+    QTest::newRow("auto") << "profile"
+                          << "auto" << 0.0;
+    QTest::newRow("TLeft") << "profile"
+                           << "TLeft" << 510.0;
+    QTest::newRow("TTop") << "profile"
+                          << "TTop" << 510.0;
+    QTest::newRow("value") << "profile"
+                           << "value" << 1.0;
+    QTest::newRow("elements") << "profile"
+                              << "elements" << 1.0;
+    QTest::newRow("crystal") << "profile"
+                             << "crystal" << 0.0;
+    QTest::newRow("intable") << "profile"
+                             << "intable" << 0.0;
+    QTest::newRow("colS") << "colors"
+                          << "colS" << double(0xDFDFDF);
+    QTest::newRow("colP") << "colors"
+                          << "colP" << double(0xAFAFAF);
+    QTest::newRow("colD") << "colors"
+                          << "colD" << double(0x8F8F8F);
+    QTest::newRow("colF") << "colors"
+                          << "colF" << double(0x6F6F6F);
+    QTest::newRow("colSynth") << "colors"
+                              << "colSynth" << double(0xFFFFFF);
+    QTest::newRow("colGas") << "colors"
+                            << "colGas" << double(0x008000);
+    QTest::newRow("colLiquid") << "colors"
+                               << "colLiquid" << double(0xA00000);
+    QTest::newRow("colSolid") << "colors"
+                              << "colSolid" << double(0x000000);
+    QTest::newRow("colMetal") << "colors"
+                              << "colMetal" << double(0x804000);
+}
+
+void SettingsStoreTest::emptyStoreGivesDefaults() {
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    QVERIFY2(FindSettingKey(section, key), "key missing from the key table");
+    QCOMPARE(ReadAsNumber(section, key), value);
+    QVERIFY2(!QFile::exists(storePath()), "reading created the store");
+}
+
+void SettingsStoreTest::typedValuesRoundTripAsExactLines_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("whole place") << "profile"
+                                 << "CLeft" << 510.0 << "CLeft=510";
+    QTest::newRow("fractional place") << "profile"
+                                      << "CTop" << 512.25 << "CTop=512.25";
+    QTest::newRow("negative place") << "profile"
+                                    << "TLeft" << -1200.0 << "TLeft=-1200";
+    QTest::newRow("lower-case key auto") << "profile"
+                                         << "auto" << 1.0 << "auto=True";
+    QTest::newRow("false boolean") << "profile"
+                                   << "elements" << 0.0 << "elements=False";
+    QTest::newRow("negative small integer") << "profile"
+                                            << "intable" << -1.0 << "intable=-1";
+    QTest::newRow("scheme beyond five") << "profile"
+                                        << "value" << 7.0 << "value=7";
+    QTest::newRow("mixed-case colour key") << "colors"
+                                           << "colMetal" << double(0x804000) << "colMetal=8404992";
+    QTest::newRow("negative colour") << "colors"
+                                     << "colSynth" << -1.0 << "colSynth=-1";
+}
+
+void SettingsStoreTest::typedValuesRoundTripAsExactLines() {
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    QFETCH(QString, line);
+    // A neighbour key must survive the rewrite of the file.
+    WriteSetting(SectionProfile, KeyCrystal, QStringLiteral("True"));
+    WriteAsNumber(section, key, value);
+    QCOMPARE(ReadAsNumber(section, key), value);
+    QVERIFY2(sectionLines(section).contains(line), storeContent().constData());
+    QVERIFY(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("crystal=True")));
+}
+
+void SettingsStoreTest::commaLocalePlaceRoundTrips() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    WritePlace(SectionProfile, KeyTLeft, 510.5f);
+    QCOMPARE(ReadSetting(SectionProfile, KeyTLeft, QString()), QStringLiteral("510,5"));
+    QCOMPARE(ReadPlace(SectionProfile, KeyTLeft), 510.5f);
+    // Quoted, so that the INI reader does not split the text at the comma.
+    QVERIFY2(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("TLeft=\"510,5\"")),
+             storeContent().constData());
+}
+
+void SettingsStoreTest::handEditedCommaReadsAsText() {
+    writeStore("[profile]\nCLeft=1,5\n");
+    QCOMPARE(ReadSetting(SectionProfile, KeyCLeft, QString()), QStringLiteral("1,5"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 1.5f);
+    // Rewriting the file for another key keeps the hand-edited text readable as before.
+    WriteSetting(SectionProfile, KeyAuto, QStringLiteral("True"));
+    QCOMPARE(ReadSetting(SectionProfile, KeyCLeft, QString()), QStringLiteral("1,5"));
+}
+
+void SettingsStoreTest::damagedValueGivesDefault_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<double>("value");
+    QTest::newRow("place not a number") << "profile"
+                                        << "CLeft" << QByteArray("left") << 510.0;
+    QTest::newRow("place empty") << "profile"
+                                 << "CTop" << QByteArray("") << 510.0;
+    QTest::newRow("place beyond float") << "profile"
+                                        << "TLeft" << QByteArray("1e39") << 510.0;
+    QTest::newRow("place not finite") << "profile"
+                                      << "TTop" << QByteArray("nan") << 510.0;
+    QTest::newRow("boolean other word") << "profile"
+                                        << "elements" << QByteArray("yes") << 1.0;
+    QTest::newRow("boolean number") << "profile"
+                                    << "crystal" << QByteArray("1") << 0.0;
+    QTest::newRow("boolean empty") << "profile"
+                                   << "elements" << QByteArray("") << 1.0;
+    QTest::newRow("small integer huge") << "profile"
+                                        << "value" << QByteArray("99999999") << 1.0;
+    QTest::newRow("small integer empty") << "profile"
+                                         << "value" << QByteArray("") << 1.0;
+    QTest::newRow("small integer without number reads 0") << "profile"
+                                                          << "value" << QByteArray("abc") << 0.0;
+    QTest::newRow("small integer half to even") << "profile"
+                                                << "value" << QByteArray("3.5") << 4.0;
+    QTest::newRow("colour beyond 32 bits")
+        << "colors"
+        << "colS" << QByteArray("99999999999") << double(0xDFDFDF);
+    QTest::newRow("colour not a number") << "colors"
+                                         << "colP" << QByteArray("blue") << double(0xAFAFAF);
+    QTest::newRow("colour empty") << "colors"
+                                  << "colD" << QByteArray("") << double(0x8F8F8F);
+    QTest::newRow("colour fraction") << "colors"
+                                     << "colF" << QByteArray("1.5") << double(0x6F6F6F);
+    QTest::newRow("invalid variant") << "colors"
+                                     << "colSynth" << QByteArray("@Invalid()") << double(0xFFFFFF);
+    QTest::newRow("byte array variant")
+        << "colors"
+        << "colGas" << QByteArray("@ByteArray(12)") << double(0x008000);
+}
+
+void SettingsStoreTest::damagedValueGivesDefault() {
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, stored);
+    QFETCH(double, value);
+    // Garbage lines, an unclosed section and binary bytes around the damaged value.
+    writeStore("garbage without equals\n[broken\n=\n\x01\x02\xff\xfe\n[" + section.toLatin1() +
+               "]\n" + key.toLatin1() + '=' + stored + "\n[colors\nx y z\n");
+    QCOMPARE(ReadAsNumber(section, key), value);
+}
+
+void SettingsStoreTest::unusableStoreGivesDefaults_data() {
+    QTest::addColumn<bool>("folderIsFile");
+    QTest::newRow("configuration folder is a regular file") << true;
+    QTest::newRow("store file is a folder") << false;
+}
+
+void SettingsStoreTest::unusableStoreGivesDefaults() {
+    QFETCH(bool, folderIsFile);
+    if (folderIsFile) {
+        QVERIFY(QDir(m_config).removeRecursively());
+        QFile blocker(m_config);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(storePath()));
+    }
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 510.0f);
+    QCOMPARE(ReadBool(SectionProfile, KeyElements), true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    QVERIFY(!StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("600")));
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 510.0f);
+}
+
+void SettingsStoreTest::failedWriteKeepsOldFile() {
+    writeStore(GoodStore);
+    // A file-size limit below the new content makes writing fail as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = rlim_t(GoodStore.size());
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    const bool stored = StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("600000"));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+    QVERIFY(!stored);
+    QCOMPARE(storeContent(), GoodStore);
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 600.0f);
+    QCOMPARE(QDir(m_config).entryList(QDir::Files), QStringList{"Ostrin Tessaro.ini"});
+}
+
+void SettingsStoreTest::writeReplacesTheFileWhole() {
+    writeStore(GoodStore);
+    QFile before(storePath());
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    // The handle still sees the old text: the new file was renamed over it, not rewritten.
+    QCOMPARE(before.readAll(), GoodStore);
+    QVERIFY(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("CLeft=650")));
+    QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
+}
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "tst_SettingsStore.moc"
