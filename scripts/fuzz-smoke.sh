@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with the sanitizers and runs each for the given number of seconds.
+# Builds the libFuzzer targets with clang and the sanitizers, then runs each for the given number
+# of seconds (default 30) from its seed corpus.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
-CC=clang CXX=clang++ "$here/scripts/build.sh" "$here/build-fuzz" \
-  -DTESSARO_FUZZ=ON -DTESSARO_SANITIZE=ON -DTESSARO_BENCH=OFF
-for target in "$here"/build-fuzz/fuzz/*/fuzz_*; do
-  [ -x "$target" ] || continue
-  name=$(basename "$target")
-  corpus="$here/build-fuzz/corpus-$name"
+dir="$here/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTESSARO_FUZZ=ON -DTESSARO_SANITIZE=ON -DTESSARO_BENCH=OFF >/dev/null
+# Each fuzz/<folder>/fuzz_<name>.cpp is one target, seeded from fuzz/<folder>/corpus.
+sources=$(ls "$here"/fuzz/*/fuzz_*.cpp)
+for source in $sources; do
+  cmake --build "$dir" -j"$(nproc)" --target "$(basename "$source" .cpp)"
+done
+for source in $sources; do
+  name=$(basename "$source" .cpp)
+  target=$(find "$dir/fuzz" -type f -name "$name" -perm -u+x | head -n 1)
+  [ -n "$target" ] || { echo "$name was not built"; exit 1; }
+  corpus="$dir/corpus-$name"
   mkdir -p "$corpus"
-  seeds="$here/fuzz/$(basename "$(dirname "$target")")/corpus"
+  seeds="$(dirname "$source")/corpus"
   echo "-- $name for ${seconds}s"
-  ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$seconds" -print_final_stats=1 \
-    "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | grep -E 'stat::|Done|ERROR|SUMMARY' || true
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "$name failed"; exit 1; }
+  log="$dir/$name.log"
+  if ! ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$seconds" -print_final_stats=1 \
+      "$corpus" "$seeds" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "$name found a failure"
+    exit 1
+  fi
+  grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|Done' "$log" || true
 done

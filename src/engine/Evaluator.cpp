@@ -4,7 +4,9 @@
 #include "WeightTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 // The scan makes one atom per matched symbol and one mark per bracket, coefficient or group.
@@ -12,17 +14,11 @@
 // opening before it: a stack does that in one pass. Each pair then multiplies the counts of the
 // atoms strictly inside it; atoms are made in position order, so those form one contiguous run,
 // and every atom still sees its multipliers in pairing order, rounding after each, as the sum
-// expects. Overflow is not tested after each product: a product or sum beyond single precision
-// leaves an infinity (or NaN) that survives to the end, where one test catches it.
+// expects. A multiplier that drives a count out of single precision ends the evaluation at once;
+// a product or sum out of range leaves an infinity that the last test catches.
 
 namespace basTestChem {
 namespace {
-
-struct Atom {
-    int position;
-    float weight;
-    float count;
-};
 
 struct Mark {
     int position;
@@ -36,8 +32,12 @@ struct Pair {
     float multiplier;
 };
 
+// Atoms are kept as parallel arrays so that a pair's multiplier runs over contiguous counts.
 struct Scratch {
-    std::vector<Atom> atoms;
+    std::vector<int> atomPosition;
+    std::vector<float> atomWeight;
+    std::vector<float> atomCount;
+    std::vector<int> atomsBefore; // atomsBefore[q]: atoms that start before position q
     std::vector<Mark> marks;
     std::vector<Pair> pairs;
     std::vector<int> openStack;
@@ -75,7 +75,7 @@ public:
                 if (!AddMark(p, false, 0.0f))
                     return failure_;
             } else if (c == ')' || c == ']' || c == '}') {
-                const auto multiplier = ReadCount(text_, p, true);
+                const auto multiplier = CountAfter(p, 1);
                 if (!multiplier)
                     return Fail(Failure::NumberOutOfRange, p + 1);
                 if (!AddMark(p, true, *multiplier))
@@ -87,10 +87,12 @@ public:
                 const SymbolMatch match = MatchSymbol(text_, p);
                 if (!match.matched)
                     return Fail(Failure::UnknownSymbol, p);
-                const auto count = ReadCount(text_, p, match.length == 1);
+                const auto count = CountAfter(p, match.length);
                 if (!count)
                     return Fail(Failure::NumberOutOfRange, p + match.length);
-                s_.atoms.push_back({p, match.weight, *count});
+                s_.atomPosition.push_back(p);
+                s_.atomWeight.push_back(match.weight);
+                s_.atomCount.push_back(*count);
                 p += match.length - 1;
             }
         }
@@ -99,6 +101,14 @@ public:
 
 private:
     char At(int p) const noexcept { return text_[static_cast<std::size_t>(p - 1)]; }
+
+    // Most tokens carry no number: answer those without reading one.
+    std::optional<float> CountAfter(int p, int tokenLength) const noexcept {
+        const int start = p + tokenLength;
+        if (start > n_ || !IsDigit(At(start)))
+            return 1.0f;
+        return ReadCount(text_, p, tokenLength == 1);
+    }
 
     // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark.
     bool Group(int p) noexcept {
@@ -155,15 +165,23 @@ Evaluation PairMarks(Scratch& s) noexcept {
     return {};
 }
 
-Evaluation ApplyMultipliers(Scratch& s) noexcept {
-    const auto byPosition = [](const Atom& atom, int position) {
-        return atom.position < position;
-    };
+bool IsFinite(float value) noexcept {
+    return (std::bit_cast<std::uint32_t>(value) & 0x7f800000u) != 0x7f800000u;
+}
+
+Evaluation ApplyMultipliers(Scratch& s, int n) noexcept {
+    s.atomsBefore.assign(static_cast<std::size_t>(n) + 2, 0);
+    for (std::size_t a = 0, q = 1; q < s.atomsBefore.size(); ++q) {
+        s.atomsBefore[q] = static_cast<int>(a);
+        if (a < s.atomPosition.size() && s.atomPosition[a] == static_cast<int>(q))
+            ++a;
+    }
+    float* const counts = s.atomCount.data();
     int unusedAt = 0;
     for (const Pair& pair : s.pairs) {
-        const auto first =
-            std::lower_bound(s.atoms.begin(), s.atoms.end(), pair.opening + 1, byPosition);
-        const auto last = std::lower_bound(first, s.atoms.end(), pair.closing, byPosition);
+        // Atoms strictly between the opening and the closing position.
+        const int first = s.atomsBefore[static_cast<std::size_t>(pair.opening + 1)];
+        const int last = std::max(first, s.atomsBefore[static_cast<std::size_t>(pair.closing)]);
         if (first == last) {
             if (unusedAt == 0)
                 unusedAt = pair.opening;
@@ -172,12 +190,15 @@ Evaluation ApplyMultipliers(Scratch& s) noexcept {
         if (pair.multiplier == 1.0f)
             continue;
         const float multiplier = pair.multiplier;
-        for (auto atom = first; atom != last; ++atom)
-            atom->count = atom->count * multiplier;
-    }
-    for (const Atom& atom : s.atoms) {
-        if (!std::isfinite(atom.count))
-            return Fail(Failure::SumOutOfRange, atom.position);
+        std::uint32_t overflow = 0;
+        for (int a = first; a < last; ++a) {
+            const float count = counts[a] * multiplier;
+            counts[a] = count;
+            overflow |= !IsFinite(count);
+        }
+        // Once a count has left single precision the formula has failed; stop multiplying.
+        if (overflow != 0)
+            return Fail(Failure::SumOutOfRange, pair.opening);
     }
     if (unusedAt != 0)
         return Fail(Failure::EnclosesNoAtom, std::max(unusedAt, 1));
@@ -186,7 +207,9 @@ Evaluation ApplyMultipliers(Scratch& s) noexcept {
 
 Scratch& ClearedScratch() noexcept {
     thread_local Scratch scratch;
-    scratch.atoms.clear();
+    scratch.atomPosition.clear();
+    scratch.atomWeight.clear();
+    scratch.atomCount.clear();
     scratch.marks.clear();
     scratch.pairs.clear();
     scratch.openStack.clear();
@@ -214,13 +237,14 @@ Evaluation Evaluate(std::string_view formula) noexcept {
     if (!s.marks.empty()) {
         if (const Evaluation paired = PairMarks(s); paired.failure != Failure::None)
             return paired;
-        if (const Evaluation applied = ApplyMultipliers(s); applied.failure != Failure::None)
+        if (const Evaluation applied = ApplyMultipliers(s, static_cast<int>(formula.size()));
+            applied.failure != Failure::None)
             return applied;
     }
 
     float sum = 0.0f;
-    for (const Atom& atom : s.atoms) {
-        const float product = atom.weight * atom.count;
+    for (std::size_t a = 0; a < s.atomCount.size(); ++a) {
+        const float product = s.atomWeight[a] * s.atomCount[a];
         sum = sum + product;
     }
     if (!std::isfinite(sum))

@@ -1,0 +1,118 @@
+// Evaluation speed: common formulas, long worst cases, and a bare scan over the same bytes as the
+// floor that no evaluation can beat.
+
+#include "basTestChem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr std::array<const char*, 10> CommonFormulas{
+    "H2O",       "NaCl",    "CuSO4.5H2O", "Ca(OH)2", "K4[Fe(CN)6]",
+    "Fe2(SO4)3", "C6H12O6", "2H2O.NaCl",  "H2,5O",   "CuSO4 5H2O"};
+
+std::string Repeat(const std::string& piece, std::size_t length) {
+    std::string text;
+    while (text.size() + piece.size() <= length)
+        text += piece;
+    return text;
+}
+
+// One third of the length opening brackets, an atom each, then the closings with multipliers.
+std::string DeepNesting(std::size_t length) {
+    const std::size_t levels = length / 5;
+    std::string text;
+    for (std::size_t i = 0; i < levels; ++i)
+        text += "(H";
+    for (std::size_t i = 0; i < levels && text.size() + 3 <= length; ++i)
+        text += ")2";
+    return text;
+}
+
+// Nesting whose multipliers barely change a count, so every level really multiplies every atom.
+std::string SlowMultipliers(std::size_t length) {
+    const std::size_t levels = length / 16;
+    std::string text(levels, '(');
+    text += std::string(length - levels * 9, 'H');
+    for (std::size_t i = 0; i < levels; ++i)
+        text += ")1,00001";
+    return text;
+}
+
+enum class Shape { Nesting, Pairs, Groups, SlowMultipliers };
+
+std::string WorstCase(Shape shape, std::size_t length) {
+    switch (shape) {
+    case Shape::Nesting:
+        return DeepNesting(length);
+    case Shape::Pairs:
+        return Repeat("(H2O)2[Fe]3", length);
+    case Shape::Groups:
+        return Repeat(".5H2O", length);
+    case Shape::SlowMultipliers:
+        return SlowMultipliers(length);
+    }
+    return {};
+}
+
+void BM_CommonFormula(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(basTestChem::CalculateWeight(CommonFormulas[i]));
+        i = (i + 1) % CommonFormulas.size();
+    }
+}
+BENCHMARK(BM_CommonFormula);
+
+void BM_CommonResultText(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(basTestChem::ResultText(CommonFormulas[i], ","));
+        i = (i + 1) % CommonFormulas.size();
+    }
+}
+BENCHMARK(BM_CommonResultText);
+
+void BM_WorstCase(benchmark::State& state) {
+    const std::string text =
+        WorstCase(static_cast<Shape>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(basTestChem::CalculateWeight(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["valid"] = basTestChem::CalculateWeight(text) > 0;
+}
+
+// The floor: one pass that classifies every byte, as the scan must, and nothing else.
+void BM_Floor(benchmark::State& state) {
+    const std::string text =
+        WorstCase(static_cast<Shape>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c)
+        classes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c * 7 % 5);
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (const char c : text) {
+            sum += classes[static_cast<unsigned char>(c)];
+            benchmark::DoNotOptimize(sum);
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void WorstCaseArguments(benchmark::internal::Benchmark* b) {
+    for (int shape = 0; shape < 4; ++shape) {
+        for (const int length : {1024, 8192, 32767})
+            b->Args({shape, length});
+    }
+    b->ArgNames({"shape", "length"});
+}
+BENCHMARK(BM_WorstCase)->Apply(WorstCaseArguments);
+BENCHMARK(BM_Floor)->Apply(WorstCaseArguments);
+
+} // namespace
+
+BENCHMARK_MAIN();
