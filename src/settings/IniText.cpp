@@ -44,6 +44,13 @@ std::optional<QVariantMap> ParseIniText(const QByteArray& ini) {
     return AllValues(settings);
 }
 
+std::optional<QVariantMap> ParseIniFile(const QString& path) {
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() == QSettings::AccessError)
+        return std::nullopt;
+    return AllValues(settings);
+}
+
 std::optional<QByteArray> IniTextWithValue(const QByteArray& ini, const QString& keyPath,
                                            const QString& text) {
     std::optional<QVariantMap> expected = ParseIniText(ini);

@@ -16,6 +16,9 @@ namespace tessaro {
 /// Every key path ("section/key") of an INI text with its value; nothing when it cannot be parsed.
 std::optional<QVariantMap> ParseIniText(const QByteArray& ini);
 
+/// Every key path of an INI file read in place; for when no temporary file can be made.
+std::optional<QVariantMap> ParseIniFile(const QString& path);
+
 /// The INI text with text stored under keyPath and every other value kept, checked by parsing it
 /// back; nothing when it cannot be produced complete.
 std::optional<QByteArray> IniTextWithValue(const QByteArray& ini, const QString& keyPath,

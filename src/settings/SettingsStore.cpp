@@ -71,7 +71,10 @@ QString SettingsFilePath() {
 
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultText) {
     const std::optional<QByteArray> ini = ReadStore(SettingsFilePath());
-    const std::optional<QVariantMap> values = ini ? ParseIniText(*ini) : std::nullopt;
+    std::optional<QVariantMap> values = ini ? ParseIniText(*ini) : std::nullopt;
+    // Without a usable temporary folder the store is still readable in place.
+    if (ini && !values)
+        values = ParseIniFile(SettingsFilePath());
     if (!values) {
         qWarning("Settings store %s cannot be read; using defaults",
                  qPrintable(SettingsFilePath()));

@@ -74,6 +74,7 @@ private slots:
     void unusableStoreGivesDefaults();
     void failedWriteKeepsOldFile();
     void writeReplacesTheFileWhole();
+    void noTemporaryFolderStillReads();
 
 private:
     QString storePath() const { return m_config + QStringLiteral("/Ostrin Tessaro.ini"); }
@@ -344,6 +345,26 @@ void SettingsStoreTest::writeReplacesTheFileWhole() {
     QCOMPARE(before.readAll(), GoodStore);
     QVERIFY(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("CLeft=650")));
     QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
+}
+
+void SettingsStoreTest::noTemporaryFolderStillReads() {
+    writeStore(GoodStore);
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    const QString blocker = m_root.filePath(QStringLiteral("tmp-is-a-file"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    qputenv("TMPDIR", QFile::encodeName(blocker));
+    const float left = ReadPlace(SectionProfile, KeyCLeft);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    const bool stored = StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
+    if (hadTmpdir)
+        qputenv("TMPDIR", tmpdir);
+    else
+        qunsetenv("TMPDIR");
+    QCOMPARE(left, 600.0f);
+    QVERIFY(!stored);
+    QCOMPARE(storeContent(), GoodStore);
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)
