@@ -198,7 +198,7 @@ Evaluation ApplyMultipliers(Scratch& s, int n) noexcept {
         }
         // Once a count has left single precision the formula has failed; stop multiplying.
         if (overflow != 0)
-            return Fail(Failure::SumOutOfRange, pair.opening);
+            return Fail(Failure::SumOutOfRange, pair.closing <= n ? pair.closing : pair.opening);
     }
     if (unusedAt != 0)
         return Fail(Failure::EnclosesNoAtom, std::max(unusedAt, 1));
