@@ -278,7 +278,7 @@ void EngineTest::failures_data() {
     QTest::newRow("multiplier out of range")
         << "(H)" + QString(40, '9') << Failure::NumberOutOfRange << 4;
     QTest::newRow("product out of range")
-        << "((H9999999999999999999)9999999999999999999)9999999999" << Failure::SumOutOfRange << 3;
+        << "((H9999999999999999999)9999999999999999999)9999999999" << Failure::SumOutOfRange << 43;
     QTest::newRow("zero") << "H0" << Failure::NotPositive << 0;
     QTest::newRow("too long") << QString(32768, 'H') << Failure::TooLong << 32768;
 }
