@@ -1,0 +1,155 @@
+#include "frmAbout.h"
+
+#include "ClickLabel.h"
+#include "app/Twips.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QUrl>
+
+#include <tessaro_version.h>
+
+namespace tessaro {
+namespace {
+
+QFont Font(const char* family, qreal points) {
+    QFont font{QString::fromLatin1(family)};
+    font.setPointSizeF(points);
+    return font;
+}
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+// Sizes a label to its text, keeping its top-left corner.
+void AutoSize(QLabel* label) {
+    label->resize(label->sizeHint());
+}
+
+} // namespace
+
+frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      openLink_([](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }) {
+    setWindowTitle(QStringLiteral("Tessaro"));
+    setFixedSize(TwipsRect(0, 0, 4530, 2430).size());
+    setFont(Font("MS Sans Serif", 8.25));
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(TwipsRect(3090, 2040, 1290, 345));
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Frame1->setGeometry(TwipsRect(105, 60, 4275, 1890));
+
+    imgIco = new QLabel(Frame1);
+    imgIco->setObjectName(QStringLiteral("imgIco"));
+    imgIco->setGeometry(TwipsRect(120, 195, 480, 480));
+    imgIco->setScaledContents(true);
+    imgIco->setPixmap(programPicture);
+
+    // Labels paint no background, so the white shadow made first shows around the navy text.
+    const QString version = VersionText();
+    const std::array<QRect, 2> versionPlaces = {TwipsRect(750, 255, 1665, 345),
+                                                TwipsRect(765, 270, 1665, 345)};
+    const std::array<QColor, 2> versionColors = {QColor(0, 0, 128), QColor(255, 255, 255)};
+    QFont versionFont = Font("Tahoma", 14.25);
+    versionFont.setBold(true);
+    for (int i : {1, 0}) {
+        lblVersion[i] = new QLabel(version, Frame1);
+        lblVersion[i]->setObjectName(QStringLiteral("lblVersion(%1)").arg(i));
+        lblVersion[i]->setGeometry(versionPlaces[i]);
+        lblVersion[i]->setFont(versionFont);
+        SetTextColor(lblVersion[i], versionColors[i]);
+        AutoSize(lblVersion[i]);
+    }
+
+    Label2 = AddLabel(QStringLiteral("Easy calculating mol.weight from chemical formula...."),
+                      TwipsRect(180, 720, 3705, 255), "Label2");
+    Label12 = AddLabel(QStringLiteral("www:"), TwipsRect(1845, 1005, 435, 195), "Label12");
+    Label11 = AddLabel(QStringLiteral("email:"), TwipsRect(1845, 1275, 435, 195), "Label11");
+    for (QLabel* caption : {Label12, Label11}) {
+        caption->setAlignment(Qt::AlignCenter);
+        SetTextColor(caption, Qt::black);
+        AutoSize(caption);
+    }
+
+    QFont linkFont = Font("MS Sans Serif", 8.25);
+    linkFont.setUnderline(true);
+    lblWeb = new ClickLabel(QStringLiteral("http://www.example.org/tessaro"), Frame1);
+    lblWeb->setObjectName(QStringLiteral("lblWeb"));
+    lblWeb->setGeometry(TwipsRect(2325, 1005, 1500, 225));
+    lblMail = new ClickLabel(QStringLiteral("tessaro@example.org"), Frame1);
+    lblMail->setObjectName(QStringLiteral("lblMail"));
+    lblMail->setGeometry(TwipsRect(2325, 1275, 1350, 225));
+    for (ClickLabel* link : {lblWeb, lblMail}) {
+        link->setFont(linkFont);
+        SetTextColor(link, QColor(0, 0, 255));
+        link->setCursor(Qt::PointingHandCursor);
+    }
+    connect(lblWeb, &ClickLabel::clicked, this, &frmAbout::lblWebClick);
+    connect(lblMail, &ClickLabel::clicked, this, &frmAbout::lblMailClick);
+
+    lblDisclaimer = AddLabel(QStringLiteral("Provided as is,"), TwipsRect(75, 1605, 1875, 210),
+                             "lblDisclaimer");
+    Label1 = AddLabel(QStringLiteral("without any warranty."), TwipsRect(2670, 1605, 1530, 225),
+                      "Label1");
+    for (QLabel* half : {lblDisclaimer, Label1}) {
+        half->setAlignment(Qt::AlignCenter);
+        SetTextColor(half, Qt::black);
+    }
+
+    lblTitle = new QLabel(QStringLiteral("Tessaro project"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(TwipsRect(150, 2115, 1080, 195));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    SetTextColor(lblTitle, Qt::black);
+    AutoSize(lblTitle);
+
+    setWindowIcon(icon);
+    cmdOK->setFocus();
+}
+
+QString frmAbout::VersionText() {
+    return QStringLiteral("Tessaro %1.%2.%3")
+        .arg(VersionMajor)
+        .arg(VersionMinor)
+        .arg(VersionRevision);
+}
+
+void frmAbout::OpenLink(const QString& address) {
+    if (openLink_)
+        openLink_(address);
+}
+
+void frmAbout::SetLinkOpener(LinkOpener opener) {
+    openLink_ = std::move(opener);
+}
+
+void frmAbout::lblWebClick() {
+    OpenLink(lblWeb->text());
+}
+
+void frmAbout::lblMailClick() {
+    OpenLink(QStringLiteral("mailto:") + lblMail->text());
+}
+
+QLabel* frmAbout::AddLabel(const QString& caption, const QRect& place, const char* name) {
+    auto* label = new QLabel(caption, Frame1);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace tessaro

@@ -1,0 +1,89 @@
+#include "frmHelp.h"
+
+#include "RtfReader.h"
+#include "app/Twips.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextEdit>
+
+namespace tessaro {
+namespace {
+
+const QString HelpFileName = QStringLiteral("Tessaro.rtf");
+const QString WebsiteNote = QStringLiteral(
+    "This file is also aviable on our website. Link is accessible in the window About...");
+
+} // namespace
+
+frmHelp::frmHelp(const QIcon& icon, QWidget* parent, const QString& folder)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Tessaro Help..."));
+    setFixedSize(TwipsRect(0, 0, 7110, 5640).size());
+
+    // Created first, so it comes first in the tab order.
+    rtbHelp = new QTextEdit(this);
+    rtbHelp->setObjectName(QStringLiteral("rtbHelp"));
+    rtbHelp->setGeometry(TwipsRect(60, 60, 6990, 5115));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    rtbHelp->setFont(arial);
+    // Read-only as well, so that dragging or the context menu cannot change the text either.
+    rtbHelp->setReadOnly(true);
+    rtbHelp->installEventFilter(this);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(TwipsRect(5760, 5220, 1290, 390));
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    lblTitle = new QLabel(QStringLiteral("Tessaro project"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(TwipsRect(90, 5325, 1080, 195));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    QPalette black = lblTitle->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    lblTitle->setPalette(black);
+    lblTitle->adjustSize();
+
+    setWindowIcon(icon);
+    LoadHelp(folder);
+    rtbHelp->setFocus();
+
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+}
+
+QString frmHelp::HelpFilePath(const QString& folder) {
+    QString base = folder;
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base + u'/' + HelpFileName;
+}
+
+void frmHelp::LoadHelp(const QString& folder) {
+    const QString path = HelpFilePath(folder);
+    QFile file(path);
+    // One byte more than the reader takes, so an oversized file is refused, not cut short.
+    if (file.open(QIODevice::ReadOnly) && ReadRtf(file.read(MaxRtfBytes + 1), rtbHelp->document()))
+        return;
+    rtbHelp->setPlainText(QStringLiteral("Help file: ") + path + QStringLiteral(" not found!"));
+    rtbHelp->setPlainText(rtbHelp->toPlainText() + QStringLiteral("\r\n\r\n") + WebsiteNote);
+}
+
+bool frmHelp::eventFilter(QObject* watched, QEvent* event) {
+    // Every key is dropped so the document cannot be changed from the keyboard.
+    if (watched == rtbHelp && event->type() == QEvent::KeyPress)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tessaro

@@ -1,0 +1,153 @@
+#include "app/Twips.h"
+#include "dialogs/RtfReader.h"
+#include "dialogs/frmHelp.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace tessaro;
+
+class tst_frmHelp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsDocument_data();
+    void showsDocument();
+    void reportsMissingDocument_data();
+    void reportsMissingDocument();
+    void window();
+    void keysChangeNothing();
+    void mouseSelects();
+    void okCloses();
+};
+
+namespace {
+
+const QString WebsiteNote = QStringLiteral(
+    "This file is also aviable on our website. Link is accessible in the window About...");
+
+QTextEdit* Box(frmHelp& help) {
+    return help.findChild<QTextEdit*>(QStringLiteral("rtbHelp"));
+}
+
+} // namespace
+
+void tst_frmHelp::showsDocument_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("heading");
+
+    // A copy in a folder of its own stands for the program's folder.
+    static QTemporaryDir dir;
+    QFile::remove(dir.filePath(QStringLiteral("Tessaro.rtf")));
+    QVERIFY(QFile::copy(QStringLiteral(TESSARO_HELP_DOCUMENT), dir.filePath("Tessaro.rtf")));
+    QTest::newRow("copied beside a program") << dir.path() << "Typing a formula";
+    QTest::newRow("folder given with a trailing slash") << dir.path() + u'/' << "Typing a formula";
+    QTest::newRow("copy made by the build beside the program")
+        << QStringLiteral(TESSARO_PROGRAM_FOLDER) << "Keyboard shortcuts";
+}
+
+void tst_frmHelp::showsDocument() {
+    QFETCH(QString, folder);
+    QFETCH(QString, heading);
+    frmHelp help(QIcon(), nullptr, folder);
+    QTextDocument* doc = Box(help)->document();
+    const QTextCursor found = doc->find(heading, 0, QTextDocument::FindCaseSensitively);
+    QVERIFY2(!found.isNull(), qPrintable(doc->toPlainText().left(200)));
+    QCOMPARE(found.charFormat().fontWeight(), int(QFont::Bold));
+}
+
+void tst_frmHelp::reportsMissingDocument_data() {
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("file that is not rich text") << QByteArray("Plain words, no RTF.");
+    QTest::newRow("file over the size cap") << "{\\rtf1 " + QByteArray(MaxRtfBytes, 'a') + "}";
+}
+
+void tst_frmHelp::reportsMissingDocument() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/Tessaro.rtf");
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    frmHelp help(QIcon(), nullptr, dir.path());
+    // The CR LF pairs become paragraph breaks in the box: sentence, empty line, website note.
+    QCOMPARE(Box(help)->toPlainText(), QStringLiteral("Help file: ") + path +
+                                           QStringLiteral(" not found!\n\n") + WebsiteNote);
+}
+
+void tst_frmHelp::window() {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    const QIcon icon(picture);
+    frmHelp help(icon, nullptr, QStringLiteral("/nonexistent"));
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QCOMPARE(help.windowTitle(), QStringLiteral("Tessaro Help..."));
+    QCOMPARE(help.size(), QSize(TwipsToPixels(7110), TwipsToPixels(5640)));
+    QCOMPARE(help.minimumSize(), help.maximumSize());
+    QVERIFY(!(help.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(help.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(help.windowIcon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    QCOMPARE(help.focusWidget(), Box(help));
+    QCOMPARE(Box(help)->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(Box(help)->font().pointSizeF(), 8.25);
+    QCOMPARE(help.findChild<QPushButton*>(QStringLiteral("cmdOK"))->geometry(),
+             TwipsRect(5760, 5220, 1290, 390));
+    QVERIFY(!help.findChild<QLabel*>(QStringLiteral("lblTitle"))->text().isEmpty());
+    const QRect screen = help.screen()->availableGeometry();
+    QVERIFY(qAbs(help.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(help.geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void tst_frmHelp::keysChangeNothing() {
+    frmHelp help(QIcon(), nullptr, QStringLiteral("/nonexistent"));
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QTextEdit* box = Box(help);
+    const QString before = box->toPlainText();
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("typed"));
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), before);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY2(help.isVisible(), "a key in the help box is discarded, not passed to the window");
+}
+
+void tst_frmHelp::mouseSelects() {
+    frmHelp help(QIcon(), nullptr, QStringLiteral("/nonexistent"));
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QWidget* viewport = Box(help)->viewport();
+    const QPoint start = Box(help)->cursorRect(QTextCursor(Box(help)->document())).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    QTest::mouseMove(viewport, start + QPoint(120, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(120, 0));
+    QVERIFY(Box(help)->textCursor().hasSelection());
+    QVERIFY(Box(help)->toPlainText().startsWith(Box(help)->textCursor().selectedText()));
+}
+
+void tst_frmHelp::okCloses() {
+    frmHelp help(QIcon(), nullptr, QStringLiteral("/nonexistent"));
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QTest::mouseClick(help.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QVERIFY(!help.isVisible());
+    QCOMPARE(help.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(tst_frmHelp)
+#include "tst_frmHelp.moc"
