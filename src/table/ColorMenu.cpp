@@ -1,0 +1,47 @@
+#include "table/ColorMenu.h"
+
+#include <array>
+
+namespace tessaro {
+namespace {
+
+constexpr QKeyCombination Ctrl(Qt::Key key) {
+    return QKeyCombination(Qt::ControlModifier, key);
+}
+
+using enum ColorMenuAction;
+
+// No item carries a check mark: the menu does not tell which scheme is in use.
+constexpr std::array<ColorMenuItem, 17> kItems{{
+    {"&s - elements", Ctrl(Qt::Key_S), PickColor, ColorField::S, 0},
+    {"&p - elements", Ctrl(Qt::Key_P), PickColor, ColorField::P, 0},
+    {"&d - elements", Ctrl(Qt::Key_D), PickColor, ColorField::D, 0},
+    {"&f - elements", Ctrl(Qt::Key_F), PickColor, ColorField::F, 0},
+    {"-", QKeyCombination(), Separator, ColorField::S, 0},
+    {"&metal line", Ctrl(Qt::Key_M), PickColor, ColorField::Metal, 0},
+    {"-", QKeyCombination(), Separator, ColorField::S, 0},
+    {"&gas", Ctrl(Qt::Key_G), PickColor, ColorField::Gas, 0},
+    {"&liquid", Ctrl(Qt::Key_L), PickColor, ColorField::Liquid, 0},
+    {"s&olid", Ctrl(Qt::Key_O), PickColor, ColorField::Solid, 0},
+    {"syn&thetically prepared", Ctrl(Qt::Key_H), PickColor, ColorField::Synth, 0},
+    {"-", QKeyCombination(), Separator, ColorField::S, 0},
+    {"gray colors", Ctrl(Qt::Key_F1), ApplyScheme, ColorField::S, 1},
+    {"groups without colors", Ctrl(Qt::Key_F2), ApplyScheme, ColorField::S, 2},
+    {"pastel", Ctrl(Qt::Key_F3), ApplyScheme, ColorField::S, 3},
+    {"16 colors only", Ctrl(Qt::Key_F4), ApplyScheme, ColorField::S, 4},
+    {"&user colors", Ctrl(Qt::Key_F5), ApplyScheme, ColorField::S, 5},
+}};
+
+} // namespace
+
+std::span<const ColorMenuItem> ColorMenuItems() {
+    return kItems;
+}
+
+std::optional<ColorMenuItem> ColorMenuItemAt(int index) {
+    if (index < 0 || index >= int(kItems.size()))
+        return std::nullopt;
+    return kItems[static_cast<std::size_t>(index)];
+}
+
+} // namespace tessaro

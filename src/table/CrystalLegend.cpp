@@ -1,0 +1,62 @@
+#include "table/CrystalLegend.h"
+
+#include <array>
+
+#include "app/Twips.h"
+#include "resources/elements/TablePictures.h"
+#include "table/PanelLook.h"
+
+namespace tessaro {
+namespace {
+
+struct LegendEntry {
+    QPoint picture;      // imgPicture(j), twips
+    QPoint label;        // lblEl_Info(20 - j), twips
+    const char* caption; // spelt "centred", unlike the crystal names of the element data
+};
+
+// Entry j shows the picture of crystal code j + 1; five columns, upper row first.
+constexpr std::array<LegendEntry, 9> kEntries{{
+    {QPoint(45, 30), QPoint(360, 60), "cubic, face centred"},
+    {QPoint(45, 285), QPoint(360, 300), "cubic, body centred"},
+    {QPoint(1665, 285), QPoint(1980, 300), "diamond"},
+    {QPoint(1665, 30), QPoint(1980, 60), "cubic"},
+    {QPoint(2610, 30), QPoint(2925, 60), "hexagonal"},
+    {QPoint(2610, 285), QPoint(2925, 300), "rhombohedral"},
+    {QPoint(3855, 30), QPoint(4155, 60), "tetragonal"},
+    {QPoint(3855, 285), QPoint(4155, 300), "orthorhombic"},
+    {QPoint(5025, 285), QPoint(5340, 300), "monoclinic"},
+}};
+
+} // namespace
+
+CrystalLegend::CrystalLegend(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("fraSymbols"));
+    setFrameShape(QFrame::NoFrame);
+    setGeometry(TwipsRect(2595, 2985, 6030, 585));
+    MakePanelShape(this, QRect(15, 0, 6015, 555));
+
+    for (std::size_t j = 0; j < kEntries.size(); ++j) {
+        const LegendEntry& entry = kEntries[j];
+        pictures_[j] = new ClickableImage(this);
+        pictures_[j]->setGeometry(TwipsRect(entry.picture.x(), entry.picture.y(), 240, 240));
+        QLabel* label = MakePanelLabel(this, QString::fromUtf8(entry.caption));
+        label->move(TwipsPoint(entry.label.x(), entry.label.y()));
+        label->adjustSize();
+        nameLabels_[8 - j] = label;
+    }
+    pictures_[9] = new ClickableImage(this);
+    pictures_[9]->setGeometry(TwipsRect(5805, 30, 195, 195));
+    pictures_[9]->SetPicture(CloseMarkPicture());
+    hide();
+}
+
+ClickableImage* CrystalLegend::Picture(int index) const {
+    return index >= 0 && index < 10 ? pictures_[index] : nullptr;
+}
+
+QLabel* CrystalLegend::NameLabel(int index) const {
+    return index >= 12 && index <= 20 ? nameLabels_[index - 12] : nullptr;
+}
+
+} // namespace tessaro

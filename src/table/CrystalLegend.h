@@ -1,0 +1,31 @@
+#pragma once
+
+// The crystal-structure legend fraSymbols: nine crystal pictures with their names on a grey
+// card, and a close mark. frmPerTable loads the pictures (LoadCrystalPictures) and shows or
+// hides the legend.
+
+#include <QFrame>
+#include <QLabel>
+
+#include "table/ClickableImage.h"
+
+namespace tessaro {
+
+/// The frame fraSymbols and the controls inside it.
+class CrystalLegend : public QFrame {
+    Q_OBJECT
+public:
+    /// Builds the hidden legend with its labels and empty pictures.
+    explicit CrystalLegend(QWidget* parent);
+
+    /// imgPicture(j), j from 0 to 8 the structure pictures, 9 the close mark; nullptr otherwise.
+    ClickableImage* Picture(int index) const;
+    /// lblEl_Info(index), index from 12 to 20; nullptr otherwise.
+    QLabel* NameLabel(int index) const;
+
+private:
+    ClickableImage* pictures_[10] = {};
+    QLabel* nameLabels_[9] = {};
+};
+
+} // namespace tessaro

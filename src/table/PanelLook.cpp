@@ -1,0 +1,42 @@
+#include "table/PanelLook.h"
+
+#include "app/Twips.h"
+#include "table/ColorValue.h"
+
+namespace tessaro {
+namespace {
+
+constexpr ColorValue PanelGrey = 0xE0E0E0;
+
+void FillWith(QWidget* widget, ColorValue color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+QFont PanelFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(6.75);
+    return font;
+}
+
+QLabel* MakePanelLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(PanelFont());
+    FillWith(label, PanelGrey);
+    return label;
+}
+
+QWidget* MakePanelShape(QWidget* parent, const QRect& twips) {
+    auto* shape = new QWidget(parent);
+    shape->setGeometry(TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    FillWith(shape, PanelGrey);
+    shape->lower();
+    return shape;
+}
+
+} // namespace tessaro

@@ -1,0 +1,370 @@
+#include "table/frmPerTable.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "app/Twips.h"
+#include "resources/elements/CrystalPictures.h"
+#include "resources/elements/ElementStrings.h"
+#include "resources/elements/TablePictures.h"
+#include "settings/SettingsStore.h"
+#include "settings/TypedSettings.h"
+#include "table/ColorMenu.h"
+#include "table/ColorSchemes.h"
+#include "table/ColorValue.h"
+#include "table/InfoFields.h"
+#include "table/PanelLook.h"
+
+namespace tessaro {
+namespace {
+
+QFrame* MakeFilled(QWidget* parent, const QRect& twips, const QColor& color) {
+    auto* filled = new QFrame(parent);
+    filled->setGeometry(TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    QPalette palette = filled->palette();
+    palette.setColor(QPalette::Window, color);
+    filled->setPalette(palette);
+    filled->setAutoFillBackground(true);
+    return filled;
+}
+
+void SetFill(QWidget* widget, ColorValue color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    widget->setPalette(palette);
+}
+
+QString Profile() {
+    return QString::fromLatin1(SectionProfile);
+}
+
+template <typename T> T* At(const QList<T*>& list, int index) {
+    return index >= 0 && index < list.size() ? list[index] : nullptr;
+}
+
+} // namespace
+
+frmPerTable::frmPerTable(TableState& state, QWidget* parent)
+    : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state) {
+    setObjectName(QStringLiteral("frmPerTable"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Periodic Table of The Elements"));
+    face_ = new QWidget(this);
+    face_->setFixedSize(TwipsToPixels(TableClientWidth), TwipsToPixels(TableClientHeight));
+    setCentralWidget(face_);
+    BuildFace();
+    BuildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    codDialog = new QColorDialog(this);
+    // Key preview: the application filter sees a key before the focused control does.
+    qApp->installEventFilter(this);
+}
+
+ElementButton* frmPerTable::MakeElementButton() {
+    auto* button = new ElementButton(face_);
+    button->resize(TwipsToPixels(ElementButtonWidth), TwipsToPixels(ElementButtonHeight));
+    QFont font(QStringLiteral("Tahoma"), 9, QFont::Bold);
+    button->setFont(font);
+    return button;
+}
+
+void frmPerTable::BuildFace() {
+    buttons_.append(MakeElementButton());
+    buttons_[0]->setText(QStringLiteral("H"));
+    buttons_[0]->move(TwipsPoint(360, 360));
+
+    for (const LabelPlace& place : GroupLabelPlaces()) {
+        auto* label = new QLabel(QString::fromUtf8(place.caption), face_);
+        label->setTextFormat(Qt::PlainText);
+        label->move(TwipsPoint(place.left, place.top));
+        label->adjustSize();
+        groupLabels_.append(label);
+    }
+    for (const QRect& place : GroupLinePlaces()) {
+        auto* line = new QFrame(face_);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setGeometry(TwipsToPixels(place.left()), TwipsToPixels(place.top()),
+                          TwipsToPixels(place.width()), 1);
+        lines_.append(line);
+    }
+    for (const QRect& place : MetalBarPlaces())
+        metalBars_.append(MakeFilled(face_, place, Qt::black));
+
+    const QFont legendFont = PanelFont();
+    for (std::size_t i = 0; i < LegendSwatchPlaces().size(); ++i) {
+        QFrame* swatch =
+            MakeFilled(face_, LegendSwatchPlaces()[i], palette().color(QPalette::Button));
+        swatch->setFrameShape(QFrame::Box);
+        swatch->setFrameShadow(QFrame::Plain);
+        swatches_.append(swatch);
+        const QRect place = LegendLabelPlaces()[i];
+        auto* label = new QLabel(QString::fromUtf8(LegendCaptions()[i]), face_);
+        label->setFont(legendFont);
+        label->setGeometry(TwipsRect(place.left(), place.top(), place.width(), place.height()));
+        legendLabels_.append(label);
+    }
+
+    fraEl_Info = new InfoPanel(face_);
+    fraSymbols = new CrystalLegend(face_);
+    connect(fraEl_Info->CloseMark(), &ClickableImage::clicked, this,
+            [this] { imgPicture_Click(10); });
+    connect(fraEl_Info->PictureS(), &ClickableImage::clicked, this,
+            &frmPerTable::imgPictureS_Click);
+    for (int j = 0; j <= 9; ++j)
+        connect(fraSymbols->Picture(j), &ClickableImage::clicked, this,
+                [this, j] { imgPicture_Click(j); });
+}
+
+void frmPerTable::BuildMenus() {
+    mnuBarvaM = menuBar()->addMenu(QString::fromUtf8(ColorMenuCaption));
+    const auto items = ColorMenuItems();
+    for (int index = 0; index < int(items.size()); ++index) {
+        const ColorMenuItem& item = items[std::size_t(index)];
+        QAction* action = item.action == ColorMenuAction::Separator
+                              ? mnuBarvaM->addSeparator()
+                              : mnuBarvaM->addAction(QString::fromUtf8(item.caption));
+        if (item.action != ColorMenuAction::Separator) {
+            action->setShortcut(QKeySequence(item.shortcut));
+            connect(action, &QAction::triggered, this, [this, index] { mnuBarva_Click(index); });
+        }
+        colorItems_.append(action);
+    }
+
+    mnuInfo = menuBar()->addMenu(QStringLiteral("&Info"));
+    const QKeyCombination infoKeys[] = {QKeyCombination(Qt::ControlModifier, Qt::Key_E),
+                                        QKeyCombination(Qt::ControlModifier, Qt::Key_C)};
+    const char* infoCaptions[] = {"&element info", "&crystal structures"};
+    for (int index = 0; index < 2; ++index) {
+        QAction* action = mnuInfo->addAction(QString::fromUtf8(infoCaptions[index]));
+        action->setShortcut(QKeySequence(infoKeys[index]));
+        action->setCheckable(true);
+        // Qt has already flipped the check mark; the panel follows it.
+        connect(action, &QAction::triggered, this, [this, index](bool checked) {
+            (index == 0 ? static_cast<QWidget*>(fraEl_Info) : fraSymbols)->setVisible(checked);
+        });
+        infoItems_.append(action);
+    }
+}
+
+void frmPerTable::Load() {
+    setWindowIcon(TableWindowIcon());
+    state_.HoverIndex = -1;
+    for (int index = 1; index < ElementCount; ++index) {
+        ElementButton* button = MakeElementButton();
+        buttons_.append(button);
+        button->show();
+        PlaceElement(index);
+    }
+    // The metal line lies over the buttons' edges, the panels over everything.
+    for (QWidget* bar : metalBars_)
+        bar->raise();
+    fraEl_Info->raise();
+    fraSymbols->raise();
+    LoadTableSettings();
+    PlaceElement(0);
+    ShowElementInfo(0);
+    LoadCrystalPictures();
+}
+
+void frmPerTable::PlaceElement(int index) {
+    if (ElementButton* button = index < ElementCount ? cmbElem(index) : nullptr) {
+        const ElementPlace& place = ElementPlacements()[std::size_t(index)];
+        button->setText(QString::fromUtf8(place.caption));
+        button->move(TwipsPoint(place.left, place.top));
+        button->SetBackColor(ToQColor(FieldValue(state_, place.background)));
+        button->SetForeColor(ToQColor(FieldValue(state_, place.text)));
+        QString record = ElementString(RecordKey(index));
+        button->setAccessibleName(NextField(record));
+        button->setAccessibleDescription(
+            QStringLiteral("%1, atomic number %2").arg(button->text()).arg(index + 1));
+    }
+    PaintLegend();
+}
+
+void frmPerTable::PaintLegend() {
+    for (std::size_t i = 0; i < LegendFields().size(); ++i)
+        SetFill(swatches_[qsizetype(i)], FieldValue(state_, LegendFields()[i]));
+}
+
+void frmPerTable::ApplyColorScheme(int scheme) {
+    SetSchemeColors(state_, scheme);
+    for (int index = 0; index < ElementCount; ++index)
+        PlaceElement(index);
+    PaintMetalLine(state_.ColorMetal);
+}
+
+void frmPerTable::PaintMetalLine(ColorValue colour) {
+    for (QWidget* bar : metalBars_)
+        SetFill(bar, colour);
+}
+
+void frmPerTable::RepaintField(ColorField field) {
+    switch (field) {
+    case ColorField::Metal:
+        PaintMetalLine(state_.ColorMetal);
+        return;
+    case ColorField::S:
+    case ColorField::P:
+    case ColorField::D:
+    case ColorField::F:
+        for (int index = 0; index < ElementCount; ++index)
+            PlaceElement(index);
+        return;
+    default:
+        for (int index = 0; index < ElementCount; ++index)
+            if (ElementPlacements()[std::size_t(index)].text == field)
+                PlaceElement(index);
+    }
+}
+
+void frmPerTable::mnuBarva_Click(int index) {
+    const std::optional<ColorMenuItem> item = ColorMenuItemAt(index);
+    if (!item)
+        return;
+    if (item->action == ColorMenuAction::ApplyScheme) {
+        ApplyColorScheme(item->scheme);
+        state_.SchemeNumber = qint16(item->scheme);
+    } else if (item->action == ColorMenuAction::PickColor) {
+        codDialog->setCurrentColor(ToQColor(FieldValue(state_, item->field)));
+        const QPointer<frmPerTable> alive(this);
+        const int answer = codDialog->exec();
+        // A window closed while its dialog was open has nothing left to repaint.
+        if (!alive || answer != QDialog::Accepted)
+            return;
+        FieldRef(state_, item->field) = ToColorValue(codDialog->selectedColor());
+        RepaintField(item->field);
+        state_.SchemeNumber = 5;
+    }
+}
+
+void frmPerTable::ShowElementInfo(int element) {
+    QString record =
+        element >= 0 && element < ElementCount ? ElementString(RecordKey(element)) : QString();
+    for (int field = 0; field < RecordFieldCount; ++field) {
+        const QString value = NextField(record);
+        QLabel* label = fraEl_Info->ValueLabel(field);
+        label->setText(value + ElementString(KeyUnitSuffix + field));
+        if (field == RecordFieldCount - 1)
+            imgPictureS()->SetPicture(
+                CrystalPicture(KeyCrystalPicture + LeadingNumber(label->text())));
+    }
+}
+
+void frmPerTable::LoadCrystalPictures() {
+    for (int j = 0; j <= 8; ++j)
+        fraSymbols->Picture(j)->SetPicture(CrystalPicture(KeyCrystalPicture + 1 + j));
+}
+
+void frmPerTable::mnuE_Info_Click(int index) {
+    if (QAction* item = mnuE_Info(index))
+        item->trigger();
+}
+
+void frmPerTable::imgPicture_Click(int index) {
+    if (index == 10) {
+        fraEl_Info->hide();
+        infoItems_[0]->setChecked(false);
+    } else if (index == 9) {
+        fraSymbols->hide();
+        infoItems_[1]->setChecked(false);
+    }
+}
+
+void frmPerTable::imgPictureS_Click() {
+    fraSymbols->show();
+    infoItems_[1]->setChecked(true);
+}
+
+void frmPerTable::LoadTableSettings() {
+    move(TwipsToPixels(qRound(ReadPlace(Profile(), QString::fromLatin1(KeyTLeft)))), y());
+    move(x(), TwipsToPixels(qRound(ReadPlace(Profile(), QString::fromLatin1(KeyTTop)))));
+    state_.SchemeNumber = ReadSmallInt(Profile(), QString::fromLatin1(KeyValue));
+    infoItems_[0]->setChecked(ReadBool(Profile(), QString::fromLatin1(KeyElements)));
+    if (infoItems_[0]->isChecked())
+        fraEl_Info->show();
+    infoItems_[1]->setChecked(ReadBool(Profile(), QString::fromLatin1(KeyCrystal)));
+    if (infoItems_[1]->isChecked())
+        fraSymbols->show();
+    // Docking the calculator on a positive InTable joins with the calculator coupling.
+    state_.InTable = ReadSmallInt(Profile(), QString::fromLatin1(KeyInTable));
+    if (state_.SchemeNumber >= 5)
+        ApplyColorScheme(5);
+    else if (state_.SchemeNumber >= 1)
+        ApplyColorScheme(state_.SchemeNumber);
+}
+
+void frmPerTable::SaveTableSettings() {
+    if (!isMinimized()) {
+        WritePlace(Profile(), QString::fromLatin1(KeyTLeft), float(PixelsToTwips(x())));
+        WritePlace(Profile(), QString::fromLatin1(KeyTTop), float(PixelsToTwips(y())));
+    }
+    WriteSmallInt(Profile(), QString::fromLatin1(KeyValue), state_.SchemeNumber);
+    WriteBool(Profile(), QString::fromLatin1(KeyElements), infoItems_[0]->isChecked());
+    WriteBool(Profile(), QString::fromLatin1(KeyCrystal), infoItems_[1]->isChecked());
+    WriteSmallInt(Profile(), QString::fromLatin1(KeyInTable), state_.InTable);
+    if (state_.SchemeNumber >= 5)
+        WriteUserColors(state_);
+}
+
+void frmPerTable::closeEvent(QCloseEvent* event) {
+    SaveTableSettings();
+    event->accept();
+}
+
+bool frmPerTable::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        // Only the first delivery, to the focused control, not its passing on to the parents.
+        const QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (widget == target && widget->window() == this)
+            emit keyPreviewed(static_cast<QKeyEvent*>(event)->text());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+ElementButton* frmPerTable::cmbElem(int index) const {
+    return At(buttons_, index);
+}
+QLabel* frmPerTable::lblPopis(int index) const {
+    return At(groupLabels_, index);
+}
+QFrame* frmPerTable::Line1(int index) const {
+    return At(lines_, index);
+}
+QWidget* frmPerTable::picKovy(int index) const {
+    return At(metalBars_, index);
+}
+QFrame* frmPerTable::shpLegenda(int index) const {
+    return At(swatches_, index);
+}
+QLabel* frmPerTable::lbLegenda(int index) const {
+    return At(legendLabels_, index);
+}
+QAction* frmPerTable::mnuBarva(int index) const {
+    return At(colorItems_, index);
+}
+QAction* frmPerTable::mnuE_Info(int index) const {
+    return At(infoItems_, index);
+}
+
+QLabel* frmPerTable::lblEl_Info(int index) const {
+    if (index >= 200)
+        return fraEl_Info->CaptionLabel(index - 200);
+    if (index >= 12)
+        return fraSymbols->NameLabel(index);
+    return fraEl_Info->ValueLabel(index);
+}
+
+ClickableImage* frmPerTable::imgPicture(int index) const {
+    return index == 10 ? fraEl_Info->CloseMark() : fraSymbols->Picture(index);
+}
+
+} // namespace tessaro

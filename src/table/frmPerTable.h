@@ -1,0 +1,125 @@
+#pragma once
+
+// The periodic table window. frmPerTable shows the 104 ElementButtons placed from TableLayout,
+// the group labels, the metal line and the legend; its colours come from TableState through
+// ColorSchemes and the Colors menu (ColorMenu); InfoPanel and CrystalLegend show the element
+// data of ElementStrings. The calculator window creates it, calls Load() and show(), and closes
+// it, which saves its settings; the TableState it is given outlives it.
+
+#include <QList>
+#include <QMainWindow>
+
+#include "table/CrystalLegend.h"
+#include "table/ElementButton.h"
+#include "table/InfoPanel.h"
+#include "table/TableLayout.h"
+#include "table/TableState.h"
+
+class QColorDialog;
+
+namespace tessaro {
+
+/// The periodic table window.
+class frmPerTable : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Builds the window face with cmbElem(0); state holds the run-long fields and must
+    /// outlive the window. The window deletes itself when closed.
+    explicit frmPerTable(TableState& state, QWidget* parent = nullptr);
+
+    /// Loads the window: icon, the other 103 buttons, its settings and colour scheme, the info
+    /// panel showing hydrogen and the legend pictures. Call once, before showing it.
+    void Load();
+
+    /// Captions, places and colours cmbElem(index) from the placement table, then repaints
+    /// the legend; an index outside 0 to 103 only repaints the legend.
+    void PlaceElement(int index);
+    /// Paints the four legend swatches in the gas, liquid, solid and synthetic colours.
+    void PaintLegend();
+    /// Sets the nine colours from scheme 1 to 5 (other numbers keep them), places all 104
+    /// buttons and paints the metal line. SchemeNumber is left to the caller.
+    void ApplyColorScheme(int scheme);
+    /// Paints the nine metal-line bars in colour.
+    void PaintMetalLine(ColorValue colour);
+    /// Carries out Colors menu item index (0 to 16), the colour dialog included.
+    void mnuBarva_Click(int index);
+
+    /// Fills the info panel with the record of element (ElementIndex) and its crystal picture.
+    void ShowElementInfo(int element);
+    /// Puts the nine structure pictures into the crystal legend.
+    void LoadCrystalPictures();
+    /// Chooses Info menu item index (0 element info, 1 crystal structures): flips its check mark
+    /// and shows or hides its panel to match.
+    void mnuE_Info_Click(int index);
+    /// Click on imgPicture(index): 10 closes the info panel, 9 the legend, 0 to 8 do nothing.
+    void imgPicture_Click(int index);
+    /// Click on the info panel's crystal picture: shows the legend and checks its menu item.
+    void imgPictureS_Click();
+
+    /// Reads the table's settings: place, scheme number, panels, docking state, colour scheme.
+    void LoadTableSettings();
+    /// Writes the table's settings: place unless minimized, scheme, panels, docking state, and
+    /// the user colours when SchemeNumber is 5 or more.
+    void SaveTableSettings();
+
+    /// The run-long fields this window works on.
+    TableState& State() const { return state_; }
+    /// The client area, the parent of every control on the table face.
+    QWidget* Face() const { return face_; }
+
+    /// Element button cmbElem(index); nullptr when it does not exist (yet).
+    ElementButton* cmbElem(int index) const;
+    /// Group label lblPopis(index), 0 to 19.
+    QLabel* lblPopis(int index) const;
+    /// Line Line1(index), 0 or 1, beside the "VIII B" label.
+    QFrame* Line1(int index) const;
+    /// Metal-line bar picKovy(index), 0 to 8.
+    QWidget* picKovy(int index) const;
+    /// Legend swatch shpLegenda(index), 0 to 3.
+    QFrame* shpLegenda(int index) const;
+    /// Legend label lbLegenda(index), 0 to 3.
+    QLabel* lbLegenda(int index) const;
+    /// Info label lblEl_Info(index): 0 to 11 values, 12 to 20 legend names, 200 to 211 captions.
+    QLabel* lblEl_Info(int index) const;
+    /// Image imgPicture(index): 0 to 8 legend pictures, 9 and 10 the close marks.
+    ClickableImage* imgPicture(int index) const;
+    /// The shown element's crystal picture.
+    ClickableImage* imgPictureS() const { return fraEl_Info->PictureS(); }
+    /// Colors menu item mnuBarva(index), 0 to 16, separators included.
+    QAction* mnuBarva(int index) const;
+    /// Info menu item mnuE_Info(index), 0 or 1.
+    QAction* mnuE_Info(int index) const;
+
+    InfoPanel* fraEl_Info = nullptr;     // element info panel
+    CrystalLegend* fraSymbols = nullptr; // crystal-structure legend
+    QMenu* mnuBarvaM = nullptr;          // the Colors menu
+    QMenu* mnuInfo = nullptr;            // the Info menu
+    QColorDialog* codDialog = nullptr;   // colour dialog of the Colors menu
+
+signals:
+    /// A key press in the window, seen before the control that has the focus gets it.
+    void keyPreviewed(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ElementButton* MakeElementButton();
+    void BuildFace();
+    void BuildMenus();
+    void RepaintField(ColorField field);
+
+    TableState& state_;
+    QWidget* face_ = nullptr;
+    QList<ElementButton*> buttons_; // cmbElem(0) to cmbElem(103)
+    QList<QLabel*> groupLabels_;    // lblPopis(0) to lblPopis(19)
+    QList<QFrame*> lines_;          // Line1(0) and Line1(1)
+    QList<QWidget*> metalBars_;     // picKovy(0) to picKovy(8)
+    QList<QFrame*> swatches_;       // shpLegenda(0) to shpLegenda(3)
+    QList<QLabel*> legendLabels_;   // lbLegenda(0) to lbLegenda(3)
+    QList<QAction*> colorItems_;    // mnuBarva(0) to mnuBarva(16)
+    QList<QAction*> infoItems_;     // mnuE_Info(0) and mnuE_Info(1)
+};
+
+} // namespace tessaro
