@@ -4,8 +4,9 @@
 // (place, Boolean, small integer, colour) and the key table with its defaults. The calculator and
 // the table window read their keys while loading and write them while unloading.
 //
-// Map: SettingsStore (raw texts in "Ostrin Tessaro.ini") <- TextForms (text <-> value rules)
-//      <- KeyTable (every key, its form and default) <- TypedSettings (ReadPlace, WriteColor, ...).
+// Map: SettingsStore (raw texts in "Ostrin Tessaro.ini", read whole, replaced whole) uses IniText
+// (QSettings on private copies); TextForms (text <-> value rules) and KeyTable (every key, its form
+// and default) feed TypedSettings (ReadPlace, WriteColor, ...), which windows call.
 
 #include <QString>
 
