@@ -11,13 +11,19 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <tessaro_version.h>
 
 namespace tessaro {
 namespace {
 
+// Where the named font is missing, a face with Arial's metrics is tried before the system's
+// default sans serif, whose wider letters would not fit the labels.
 QFont Font(const char* family, qreal points) {
-    QFont font{QString::fromLatin1(family)};
+    QFont font;
+    font.setFamilies(
+        {QString::fromLatin1(family), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     font.setPointSizeF(points);
     return font;
 }
@@ -31,6 +37,15 @@ void SetTextColor(QLabel* label, const QColor& color) {
 // Sizes a label to its text, keeping its top-left corner.
 void AutoSize(QLabel* label) {
     label->resize(label->sizeHint());
+}
+
+// A substitute font may be wider than the one the places were made for; a label then grows to
+// its text, as far as its frame allows, rather than cut the text off.
+void FitToText(QLabel* label) {
+    const int room = label->parentWidget()->contentsRect().right() + 1 - label->x();
+    const int wanted = std::min(label->sizeHint().width(), room);
+    if (wanted > label->width())
+        label->resize(wanted, label->height());
 }
 
 } // namespace
@@ -87,7 +102,7 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
 
     QFont linkFont = Font("MS Sans Serif", 8.25);
     linkFont.setUnderline(true);
-    lblWeb = new ClickLabel(QStringLiteral("http://www.example.org/tessaro"), Frame1);
+    lblWeb = new ClickLabel(QStringLiteral("http://www.example.org"), Frame1);
     lblWeb->setObjectName(QStringLiteral("lblWeb"));
     lblWeb->setGeometry(TwipsRect(2325, 1005, 1500, 225));
     lblMail = new ClickLabel(QStringLiteral("tessaro@example.org"), Frame1);
@@ -109,6 +124,9 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
         half->setAlignment(Qt::AlignCenter);
         SetTextColor(half, Qt::black);
     }
+    for (QLabel* fixed : {Label2, static_cast<QLabel*>(lblWeb), static_cast<QLabel*>(lblMail),
+                          lblDisclaimer, Label1})
+        FitToText(fixed);
 
     lblTitle = new QLabel(QStringLiteral("Tessaro project"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));

@@ -73,8 +73,11 @@ void frmHelp::LoadHelp(const QString& folder) {
     const QString path = HelpFilePath(folder);
     QFile file(path);
     // One byte more than the reader takes, so an oversized file is refused, not cut short.
-    if (file.open(QIODevice::ReadOnly) && ReadRtf(file.read(MaxRtfBytes + 1), rtbHelp->document()))
+    if (file.open(QIODevice::ReadOnly) &&
+        ReadRtf(file.read(MaxRtfBytes + 1), rtbHelp->document())) {
+        rtbHelp->moveCursor(QTextCursor::Start); // the reader leaves the caret at the end
         return;
+    }
     rtbHelp->setPlainText(QStringLiteral("Help file: ") + path + QStringLiteral(" not found!"));
     rtbHelp->setPlainText(rtbHelp->toPlainText() + QStringLiteral("\r\n\r\n") + WebsiteNote);
 }

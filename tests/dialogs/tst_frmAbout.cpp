@@ -79,7 +79,7 @@ void tst_frmAbout::links_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address");
     QTest::newRow("web link") << "lblWeb"
-                              << "http://www.example.org/tessaro";
+                              << "http://www.example.org";
     QTest::newRow("mail link") << "lblMail"
                                << "mailto:tessaro@example.org";
 }

@@ -60,6 +60,7 @@ void tst_frmHelp::showsDocument() {
     const QTextCursor found = doc->find(heading, 0, QTextDocument::FindCaseSensitively);
     QVERIFY2(!found.isNull(), qPrintable(doc->toPlainText().left(200)));
     QCOMPARE(found.charFormat().fontWeight(), int(QFont::Bold));
+    QCOMPARE(Box(help)->textCursor().position(), 0);
 }
 
 void tst_frmHelp::reportsMissingDocument_data() {
