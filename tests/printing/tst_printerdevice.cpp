@@ -38,12 +38,13 @@ struct Word {
     QString text;
 };
 
-// A PDF printer writing to path, with the font the element export uses.
+// Makes printer write a PDF file at path.
 void SetUpPdf(QPrinter& printer, const QString& path) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
 }
 
+// The font the element export prints with.
 QFont ExportFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setBold(false);
