@@ -43,7 +43,23 @@ std::string SlowMultipliers(std::size_t length) {
     return text;
 }
 
-enum class Shape { Nesting, Pairs, Groups, SlowMultipliers };
+// As above, but every atom has a count of its own, so no two atoms can share their work.
+std::string SlowMultipliersDistinctCounts(std::size_t length) {
+    const std::size_t levels = length / 24;
+    std::string atoms;
+    for (int count = 1; atoms.size() + levels * 9 + 8 < length; ++count) {
+        atoms += 'H';
+        atoms += std::to_string(count);
+    }
+    return std::string(levels, '(') + atoms + [&] {
+        std::string closings;
+        for (std::size_t i = 0; i < levels; ++i)
+            closings += ")1,00001";
+        return closings;
+    }();
+}
+
+enum class Shape { Nesting, Pairs, Groups, SlowMultipliers, DistinctCounts };
 
 std::string WorstCase(Shape shape, std::size_t length) {
     switch (shape) {
@@ -55,6 +71,8 @@ std::string WorstCase(Shape shape, std::size_t length) {
         return Repeat(".5H2O", length);
     case Shape::SlowMultipliers:
         return SlowMultipliers(length);
+    case Shape::DistinctCounts:
+        return SlowMultipliersDistinctCounts(length);
     }
     return {};
 }
@@ -104,7 +122,7 @@ void BM_Floor(benchmark::State& state) {
 }
 
 void WorstCaseArguments(benchmark::internal::Benchmark* b) {
-    for (int shape = 0; shape < 4; ++shape) {
+    for (int shape = 0; shape < 5; ++shape) {
         for (const int length : {1024, 8192, 32767})
             b->Args({shape, length});
     }

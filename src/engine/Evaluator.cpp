@@ -1,6 +1,7 @@
 #include "Evaluator.h"
 
 #include "CountReader.h"
+#include "Multipliers.h"
 #include "WeightTable.h"
 
 #include <algorithm>
@@ -20,15 +21,11 @@
 namespace basTestChem {
 namespace {
 
+using detail::Pair;
+
 struct Mark {
     int position;
     bool closing;
-    float multiplier;
-};
-
-struct Pair {
-    int opening;
-    int closing;
     float multiplier;
 };
 
@@ -37,7 +34,6 @@ struct Scratch {
     std::vector<int> atomPosition;
     std::vector<float> atomWeight;
     std::vector<float> atomCount;
-    std::vector<int> atomsBefore; // atomsBefore[q]: atoms that start before position q
     std::vector<Mark> marks;
     std::vector<Pair> pairs;
     std::vector<int> openStack;
@@ -165,46 +161,6 @@ Evaluation PairMarks(Scratch& s) noexcept {
     return {};
 }
 
-bool IsFinite(float value) noexcept {
-    return (std::bit_cast<std::uint32_t>(value) & 0x7f800000u) != 0x7f800000u;
-}
-
-Evaluation ApplyMultipliers(Scratch& s, int n) noexcept {
-    s.atomsBefore.assign(static_cast<std::size_t>(n) + 2, 0);
-    for (std::size_t a = 0, q = 1; q < s.atomsBefore.size(); ++q) {
-        s.atomsBefore[q] = static_cast<int>(a);
-        if (a < s.atomPosition.size() && s.atomPosition[a] == static_cast<int>(q))
-            ++a;
-    }
-    float* const counts = s.atomCount.data();
-    int unusedAt = 0;
-    for (const Pair& pair : s.pairs) {
-        // Atoms strictly between the opening and the closing position.
-        const int first = s.atomsBefore[static_cast<std::size_t>(pair.opening + 1)];
-        const int last = std::max(first, s.atomsBefore[static_cast<std::size_t>(pair.closing)]);
-        if (first == last) {
-            if (unusedAt == 0)
-                unusedAt = pair.opening;
-            continue;
-        }
-        if (pair.multiplier == 1.0f)
-            continue;
-        const float multiplier = pair.multiplier;
-        std::uint32_t overflow = 0;
-        for (int a = first; a < last; ++a) {
-            const float count = counts[a] * multiplier;
-            counts[a] = count;
-            overflow |= !IsFinite(count);
-        }
-        // Once a count has left single precision the formula has failed; stop multiplying.
-        if (overflow != 0)
-            return Fail(Failure::SumOutOfRange, pair.closing <= n ? pair.closing : pair.opening);
-    }
-    if (unusedAt != 0)
-        return Fail(Failure::EnclosesNoAtom, std::max(unusedAt, 1));
-    return {};
-}
-
 Scratch& ClearedScratch() noexcept {
     thread_local Scratch scratch;
     scratch.atomPosition.clear();
@@ -237,7 +193,8 @@ Evaluation Evaluate(std::string_view formula) noexcept {
     if (!s.marks.empty()) {
         if (const Evaluation paired = PairMarks(s); paired.failure != Failure::None)
             return paired;
-        if (const Evaluation applied = ApplyMultipliers(s, static_cast<int>(formula.size()));
+        if (const Evaluation applied = detail::ApplyMultipliers(
+                s.atomPosition, s.atomCount, s.pairs, static_cast<int>(formula.size()));
             applied.failure != Failure::None)
             return applied;
     }

@@ -1,0 +1,149 @@
+#include "Multipliers.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+// A pair's atoms form one contiguous run of the position-ordered atoms, so the plain way is a
+// tight loop over that run. Deep nesting around many atoms makes that quadratic, so when the
+// multiplications would be many, atoms that must end alike are merged first: atoms between the
+// same two bracket or group positions meet the same multipliers in the same order, and if they
+// also start from the same count they end with the same count, rounding included.
+
+namespace basTestChem::detail {
+namespace {
+
+struct Scratch {
+    std::vector<int> atomsBefore; // atomsBefore[q]: atoms that start before position q
+    std::vector<char> boundary;   // positions where a pair opens or closes
+    std::vector<int> segmentOf;   // per atom: the stretch between two boundaries it lies in
+    std::vector<int> shareOf;     // per atom: the shared count it takes at the end
+    std::vector<float> shared;    // one count per distinct (segment, starting count)
+    std::vector<int> sharedFrom;  // sharedFrom[s]: first shared count of segment s
+    std::vector<std::uint64_t> keys;
+    std::vector<int> slots;
+};
+
+constexpr std::uint64_t EmptyKey = ~std::uint64_t{0};
+
+bool IsFinite(float value) noexcept {
+    return (std::bit_cast<std::uint32_t>(value) & 0x7f800000u) != 0x7f800000u;
+}
+
+/// Multiplies counts[first, last); false when a product left single precision.
+bool Multiply(float* counts, int first, int last, float multiplier) noexcept {
+    std::uint32_t overflow = 0;
+    for (int a = first; a < last; ++a) {
+        const float count = counts[a] * multiplier;
+        counts[a] = count;
+        overflow |= !IsFinite(count);
+    }
+    return overflow == 0;
+}
+
+/// Merges the atoms into shared counts; each pair's atom run becomes a run of shared counts.
+void ShareCounts(Scratch& s, std::span<const int> positions, std::span<const float> counts,
+                 std::span<const Pair> pairs, int n) {
+    const std::size_t atoms = positions.size();
+    s.boundary.assign(static_cast<std::size_t>(n) + 2, 0);
+    for (const Pair& pair : pairs) {
+        s.boundary[static_cast<std::size_t>(pair.opening)] = 1;
+        s.boundary[static_cast<std::size_t>(pair.closing)] = 1;
+    }
+    s.segmentOf.resize(atoms);
+    int segment = 0;
+    for (std::size_t a = 0, q = 1; q <= static_cast<std::size_t>(n) + 1; ++q) {
+        if (a < atoms && positions[a] == static_cast<int>(q))
+            s.segmentOf[a++] = segment;
+        segment += s.boundary[q];
+    }
+
+    const int bits = std::bit_width(atoms * 2);
+    const std::size_t capacity = std::size_t{1} << bits;
+    s.keys.assign(capacity, EmptyKey);
+    s.slots.resize(capacity);
+    s.shareOf.resize(atoms);
+    s.shared.clear();
+    s.sharedFrom.assign(static_cast<std::size_t>(segment) + 2, 0);
+    for (std::size_t a = 0; a < atoms; ++a) {
+        const std::uint64_t key = std::uint64_t(std::uint32_t(s.segmentOf[a])) << 32 |
+                                  std::bit_cast<std::uint32_t>(counts[a]);
+        std::size_t slot = (key * 0x9E3779B97F4A7C15ull) >> (64 - bits);
+        while (s.keys[slot] != EmptyKey && s.keys[slot] != key)
+            slot = (slot + 1) & (capacity - 1);
+        if (s.keys[slot] == EmptyKey) {
+            s.keys[slot] = key;
+            s.slots[slot] = static_cast<int>(s.shared.size());
+            s.shared.push_back(counts[a]);
+            // Atoms come in position order, so each segment's shared counts are contiguous.
+            s.sharedFrom[static_cast<std::size_t>(s.segmentOf[a]) + 1] =
+                static_cast<int>(s.shared.size());
+        }
+        s.shareOf[a] = s.slots[slot];
+    }
+    // Segments without atoms start where the one before them ended.
+    for (std::size_t g = 1; g < s.sharedFrom.size(); ++g)
+        s.sharedFrom[g] = std::max(s.sharedFrom[g], s.sharedFrom[g - 1]);
+}
+
+} // namespace
+
+Evaluation ApplyMultipliers(std::span<const int> positions, std::span<float> counts,
+                            std::span<const Pair> pairs, int n) noexcept {
+    thread_local Scratch s;
+    s.atomsBefore.assign(static_cast<std::size_t>(n) + 2, 0);
+    for (std::size_t a = 0, q = 1; q < s.atomsBefore.size(); ++q) {
+        s.atomsBefore[q] = static_cast<int>(a);
+        if (a < positions.size() && positions[a] == static_cast<int>(q))
+            ++a;
+    }
+    const auto atomRun = [&](const Pair& pair) {
+        const int first = s.atomsBefore[static_cast<std::size_t>(pair.opening + 1)];
+        return std::pair{first,
+                         std::max(first, s.atomsBefore[static_cast<std::size_t>(pair.closing)])};
+    };
+
+    int unusedAt = 0;
+    std::size_t work = 0;
+    for (const Pair& pair : pairs) {
+        const auto [first, last] = atomRun(pair);
+        if (first == last && unusedAt == 0)
+            unusedAt = std::max(pair.opening, 1);
+        if (pair.multiplier != 1.0f)
+            work += static_cast<std::size_t>(last - first);
+    }
+    const auto overflowAt = [n](const Pair& pair) {
+        return Evaluation{0.0f, Failure::SumOutOfRange,
+                          pair.closing <= n ? pair.closing : pair.opening};
+    };
+
+    const bool share = work > 32 * (positions.size() + 64);
+    if (share)
+        ShareCounts(s, positions, counts, pairs, n);
+    float* const values = share ? s.shared.data() : counts.data();
+    for (const Pair& pair : pairs) {
+        auto [first, last] = atomRun(pair);
+        if (first == last || pair.multiplier == 1.0f)
+            continue;
+        if (share) {
+            first = s.sharedFrom[static_cast<std::size_t>(
+                s.segmentOf[static_cast<std::size_t>(first)])];
+            last = s.sharedFrom[static_cast<std::size_t>(
+                                    s.segmentOf[static_cast<std::size_t>(last - 1)]) +
+                                1];
+        }
+        // Once a count has left single precision the formula has failed; stop multiplying.
+        if (!Multiply(values, first, last, pair.multiplier))
+            return overflowAt(pair);
+    }
+    if (share) {
+        for (std::size_t a = 0; a < counts.size(); ++a)
+            counts[a] = s.shared[static_cast<std::size_t>(s.shareOf[a])];
+    }
+    if (unusedAt != 0)
+        return {0.0f, Failure::EnclosesNoAtom, unusedAt};
+    return {};
+}
+
+} // namespace basTestChem::detail
