@@ -1,0 +1,55 @@
+#pragma once
+
+// Helpers shared by the table's window tests: a QApplication whose settings file lives in a fresh
+// temporary folder, and pixel sampling of a grabbed window.
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "settings/SettingsStore.h"
+#include "table/frmPerTable.h"
+
+namespace tessaro::testing {
+
+/// Removes the settings file, so that every key reads its default.
+inline void ClearSettings() {
+    QFile::remove(SettingsFilePath());
+}
+
+/// Colour shown at point (in widget coordinates) of widget in a fresh grab of its window.
+inline QColor PixelOf(QWidget* widget, QPoint point) {
+    QWidget* window = widget->window();
+    const QImage image = window->grab().toImage();
+    return image.pixelColor(widget->mapTo(window, point));
+}
+
+/// Colour in the middle of widget.
+inline QColor CentreOf(QWidget* widget) {
+    return PixelOf(widget, widget->rect().center());
+}
+
+/// Whether the inner area of widget (inside a 3-pixel border) shows colour anywhere.
+inline bool ShowsColor(QWidget* widget, const QColor& colour) {
+    QWidget* window = widget->window();
+    const QImage image = window->grab().toImage();
+    const QRect inner = widget->rect().adjusted(3, 3, -3, -3);
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (image.pixelColor(widget->mapTo(window, QPoint(x, y))) == colour)
+                return true;
+    return false;
+}
+
+} // namespace tessaro::testing
+
+/// main() of a table test: settings in a temporary folder set before the QApplication exists.
+#define TESSARO_TABLE_TEST_MAIN(TestClass)                                                         \
+    int main(int argc, char** argv) {                                                              \
+        QTemporaryDir config;                                                                      \
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());                                   \
+        QApplication app(argc, argv);                                                              \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
