@@ -48,6 +48,8 @@ private slots:
     void formatMass();
     void hostileText();
     void agreesWithLiteralRules();
+    void deepNestingAgreesWithLiteralRules_data();
+    void deepNestingAgreesWithLiteralRules();
 };
 
 void EngineTest::weightTable() {
@@ -360,6 +362,34 @@ void EngineTest::agreesWithLiteralRules() {
     // The generator must reach valid formulas as well as failures to test anything.
     QVERIFY2(valid > 10000, qPrintable(QString::number(valid)));
     QVERIFY(valid < 90000);
+}
+
+void EngineTest::deepNestingAgreesWithLiteralRules_data() {
+    QTest::addColumn<QString>("formula");
+
+    // Enough multiplications that atoms meeting the same multipliers share their work.
+    const auto nest = [](int levels, const QString& inside, const QString& multiplier) {
+        return QString(levels, '(') + inside + (")" + multiplier).repeated(levels);
+    };
+    QString distinct;
+    for (int count = 1; count <= 300; ++count)
+        distinct += "H" + QString::number(count % 17) + (count % 5 == 0 ? "(O)3" : "");
+    QTest::newRow("one count near one") << nest(120, QString(400, 'H'), "1,00001");
+    QTest::newRow("counts of their own") << nest(150, distinct, "1,0003");
+    QTest::newRow("halves underflow") << nest(200, "H2OH2O" + QString(300, 'C'), "0,5");
+    QTest::newRow("doubles overflow") << nest(200, QString(300, 'N'), "2");
+    QTest::newRow("groups inside") << nest(100, "CuSO4.5H2O.3NaCl" + QString(500, 'H'), "1,1");
+    QTest::newRow("sign flips") << nest(90, "H2O" + QString(400, 'O'), "2,5,5");
+    QTest::newRow("empty pair deep inside") << nest(100, QString(400, 'H') + "()", "2");
+    QTest::newRow("group without atom deep inside")
+        << nest(100, QString(400, 'H') + ".5", "1,00001");
+}
+
+void EngineTest::deepNestingAgreesWithLiteralRules() {
+    QFETCH(QString, formula);
+    const std::string text = formula.toStdString();
+    QCOMPARE(std::bit_cast<quint32>(basTestChem::CalculateWeight(text)),
+             std::bit_cast<quint32>(literal::CalculateWeight(text)));
 }
 
 QTEST_GUILESS_MAIN(EngineTest)
