@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and the sanitizers, then runs each for the given number
-# of seconds (default 30) from its seed corpus.
+# of seconds (default 30) from its starting corpus.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}

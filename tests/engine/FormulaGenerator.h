@@ -10,7 +10,7 @@ namespace enginetest {
 
 class FormulaGenerator {
 public:
-    explicit FormulaGenerator(unsigned seed) : random_(seed) {}
+    explicit FormulaGenerator(unsigned start) : random_(start) {}
 
     /// A text of up to maxTokens tokens.
     std::string Next(int maxTokens);
