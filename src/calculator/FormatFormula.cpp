@@ -19,6 +19,12 @@ void PutCaret(QTextEdit& box, int position) {
     box.setTextCursor(caret);
 }
 
+// Through the document: the box's own setPlainText would give the whole text the format at the
+// caret, so letters typed after a lowered count would stay lowered.
+void RewriteAsPlainText(QTextEdit& box, const QString& text) {
+    box.document()->setPlainText(text);
+}
+
 QTextCharFormat KindFormat(const QFont& boxFont, DigitKind kind) {
     QTextCharFormat format;
     if (kind == DigitKind::Lowered) {
@@ -43,14 +49,14 @@ void FormatFormula(QTextEdit& box) {
     if (length == 0)
         return;
     if (std::none_of(text.begin(), text.end(), IsCountCharacter)) {
-        box.setPlainText(text); // drops formats that typed letters took over from a count
+        RewriteAsPlainText(box, text);
         PutCaret(box, caret);
         return;
     }
     const std::vector<DigitMark> marks = BuildDigitMarks(text);
 
     box.setUpdatesEnabled(false);
-    box.setPlainText(text);
+    RewriteAsPlainText(box, text);
     const QFont boxFont = box.document()->defaultFont();
     const QTextCharFormat lowered = KindFormat(boxFont, DigitKind::Lowered);
     const QTextCharFormat coefficient = KindFormat(boxFont, DigitKind::Coefficient);

@@ -11,6 +11,7 @@ class PictureButton : public QPushButton {
     Q_OBJECT
 public:
     enum class Picture { Initial, Resting, Hover };
+    Q_ENUM(Picture)
 
     PictureButton(const QIcon& initial, const QIcon& resting, const QIcon& hover,
                   QWidget* parent = nullptr);

@@ -1,0 +1,14 @@
+#include "app/RegisterFonts.h"
+#include "calculator/frmTessaro.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tessaro::RegisterFonts();
+    tessaro::frmTessaro calculator;
+    calculator.Load();
+    calculator.show();
+    // The program ends when the calculator window is gone.
+    return QApplication::exec();
+}

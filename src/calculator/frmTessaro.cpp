@@ -1,0 +1,316 @@
+#include "calculator/frmTessaro.h"
+
+#include "app/Twips.h"
+#include "calculator/FormatArmed.h"
+#include "calculator/FormatFormula.h"
+#include "calculator/FormulaBox.h"
+#include "calculator/FormulaText.h"
+#include "calculator/PictureButton.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmHelp.h"
+#include "resources/calculator/CalculatorArt.h"
+#include "settings/SettingsStore.h"
+#include "settings/TypedSettings.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTextCursor>
+
+namespace tessaro {
+
+namespace {
+
+QIcon Face(CalculatorButton button, ButtonFace face) {
+    return QIcon(ButtonPicture(button, face));
+}
+
+QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
+                 const char* name) {
+    QAction* item = menu->addAction(caption);
+    item->setShortcut(shortcut);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+} // namespace
+
+frmTessaro::frmTessaro(QWidget* parent) : QMainWindow(parent) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Tessaro"));
+    setWindowIcon(ProgramIcon());
+    QFont standard(QStringLiteral("MS Sans Serif"));
+    standard.setPointSizeF(8.25);
+    setFont(standard);
+
+    surface_ = new QWidget(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->setFixedSize(TwipsToPixels(4530), TwipsToPixels(1125));
+    setCentralWidget(surface_);
+    BuildControls(surface_);
+    BuildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    rtbVzorec->setFocus();
+}
+
+void frmTessaro::BuildControls(QWidget* surface) {
+    Frame1 = new QFrame(surface);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Frame1->setGeometry(TwipsRect(15, -90, 4500, 1200));
+
+    imgIkona = new QLabel(Frame1);
+    imgIkona->setObjectName(QStringLiteral("imgIkona"));
+    imgIkona->setGeometry(TwipsRect(75, 180, 480, 480));
+    imgIkona->setPixmap(IkonaPicture());
+    imgIkona->setAlignment(Qt::AlignCenter);
+
+    rtbVzorec = new FormulaBox(Frame1);
+    rtbVzorec->setObjectName(QStringLiteral("rtbVzorec"));
+    rtbVzorec->setGeometry(TwipsRect(645, 255, 3375, 360));
+    rtbVzorec->setFont(QFont(QStringLiteral("Arial"), 9));
+
+    Command1 = new PictureButton(Face(CalculatorButton::Calculate, ButtonFace::Initial),
+                                 Face(CalculatorButton::Calculate, ButtonFace::Resting),
+                                 Face(CalculatorButton::Calculate, ButtonFace::Hover), Frame1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(TwipsRect(810, 720, 405, 345));
+    Command1->setIconSize(QSize(16, 16));
+    Command1->setToolTip(QStringLiteral("calculate"));
+
+    Label2 = new QLabel(QStringLiteral("MW:"), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(TwipsRect(1260, 795, 360, 210));
+
+    txtMW = new QLineEdit(Frame1);
+    txtMW->setObjectName(QStringLiteral("txtMW"));
+    txtMW->setGeometry(TwipsRect(1635, 750, 1530, 285));
+    txtMW->setAlignment(Qt::AlignRight);
+    txtMW->setReadOnly(true);
+
+    Label1 = new QLabel(QStringLiteral("g . mol"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TwipsRect(3240, 765, 735, 240));
+
+    Label3 = new QLabel(QStringLiteral("-1"), Frame1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->move(TwipsPoint(3735, 705));
+    Label3->adjustSize();
+    Label3->raise(); // in front of Label1, so "-1" reads as the exponent of "mol"
+
+    Command2 = new PictureButton(Face(CalculatorButton::Clear, ButtonFace::Initial),
+                                 Face(CalculatorButton::Clear, ButtonFace::Resting),
+                                 Face(CalculatorButton::Clear, ButtonFace::Hover), Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(TwipsRect(4050, 255, 375, 360));
+    Command2->setIconSize(QSize(14, 12));
+    Command2->setToolTip(QStringLiteral("clear"));
+
+    setTabOrder(rtbVzorec, Command1);
+    setTabOrder(Command1, Command2);
+
+    // Pointer moves over these reset the button pictures; imgIkona and Label2 stay untracked.
+    for (QWidget* tracked : {surface, static_cast<QWidget*>(Frame1), static_cast<QWidget*>(txtMW),
+                             static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label3)}) {
+        tracked->setMouseTracking(true);
+        tracked->installEventFilter(this);
+    }
+
+    connect(rtbVzorec, &QTextEdit::textChanged, this, &frmTessaro::rtbVzorec_Change);
+    connect(rtbVzorec, &FormulaBox::enterPressed, this, &frmTessaro::Calculate);
+    connect(rtbVzorec, &FormulaBox::pointerMoved, this, &frmTessaro::rtbVzorec_PointerMoved);
+    connect(Command1, &QPushButton::clicked, this, &frmTessaro::Calculate);
+    connect(Command2, &QPushButton::clicked, this, &frmTessaro::Clear);
+}
+
+void frmTessaro::BuildMenus() {
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Actions"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuClear = AddItem(mnuOptions, QStringLiteral("Clea&r"), Qt::CTRL | Qt::Key_D, "mnuClear");
+    mnuCalculate =
+        AddItem(mnuOptions, QStringLiteral("&Calculate MW"), Qt::CTRL | Qt::Key_W, "mnuCalculate");
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
+    mnuTable = AddItem(mnuOptions, QStringLiteral("&Show Table"), Qt::CTRL | Qt::Key_T, "mnuTable");
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
+    mnuAutoCalc =
+        AddItem(mnuOptions, QStringLiteral("AutoCalc &mode"), Qt::CTRL | Qt::Key_M, "mnuAutoCalc");
+    mnuAutoCalc->setCheckable(true);
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("mnuSeparator02"));
+    mnuExit = AddItem(mnuOptions, QStringLiteral("Exit"), Qt::CTRL | Qt::Key_Q, "mnuExit");
+
+    // Never added to the menu bar: its items stay unshown and their shortcuts inactive, so
+    // Ctrl+X, Ctrl+C and Ctrl+V reach the formula box.
+    mnuFormula = new QMenu(QStringLiteral("&Edit"), this);
+    mnuFormula->setObjectName(QStringLiteral("mnuFormula"));
+    mnuFCut = AddItem(mnuFormula, QStringLiteral("Cut"), Qt::CTRL | Qt::Key_X, "mnuFCut");
+    mnuFCopy = AddItem(mnuFormula, QStringLiteral("Copy"), Qt::CTRL | Qt::Key_C, "mnuFCopy");
+    mnuFPaste = AddItem(mnuFormula, QStringLiteral("Paste"), Qt::CTRL | Qt::Key_V, "mnuFPaste");
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuBasic = AddItem(mnuHelp, QStringLiteral("Basic instructions"), Qt::Key_F1, "mnuBasic");
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSeparator01"));
+    mnuAbout = AddItem(mnuHelp, QStringLiteral("About..."), QKeySequence(), "mnuAbout");
+
+    connect(mnuClear, &QAction::triggered, this, &frmTessaro::Clear);
+    connect(mnuCalculate, &QAction::triggered, this, &frmTessaro::Calculate);
+    connect(mnuTable, &QAction::triggered, this, &frmTessaro::showTableRequested);
+    connect(mnuAutoCalc, &QAction::triggered, this, &frmTessaro::mnuAutoCalc_Triggered);
+    connect(mnuExit, &QAction::triggered, this, &frmTessaro::mnuExit_Click);
+    connect(mnuBasic, &QAction::triggered, this, &frmTessaro::mnuBasic_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmTessaro::mnuAbout_Click);
+}
+
+void frmTessaro::Load() {
+    FormatArmed = true;
+    SetLeftTwips(qRound(ReadPlace(SectionProfile, KeyCLeft)));
+    SetTopTwips(qRound(ReadPlace(SectionProfile, KeyCTop)));
+    autoCalc_ = ReadBool(SectionProfile, KeyAuto);
+    if (autoCalc_)
+        SwitchAutoCalc(mnuAutoCalc->isChecked());
+}
+
+void frmTessaro::closeEvent(QCloseEvent* event) {
+    emit unloading();
+    WriteBool(SectionProfile, KeyAuto, autoCalc_);
+    if (!isMinimized()) {
+        const QPoint corner = CornerTwips();
+        WritePlace(SectionProfile, KeyCLeft, static_cast<float>(corner.x()));
+        WritePlace(SectionProfile, KeyCTop, static_cast<float>(corner.y()));
+    }
+    event->accept();
+}
+
+QString frmTessaro::FormulaText() const {
+    return rtbVzorec->toPlainText();
+}
+
+void frmTessaro::SetFormulaText(const QString& text) {
+    rtbVzorec->setPlainText(text);
+}
+
+void frmTessaro::AppendToFormula(const QString& text) {
+    SetFormulaText(FormulaText() + text);
+}
+
+QPoint frmTessaro::CornerTwips() const {
+    return QPoint(PixelsToTwips(pos().x()), PixelsToTwips(pos().y()));
+}
+
+void frmTessaro::SetLeftTwips(int twips) {
+    move(TwipsToPixels(twips), pos().y());
+}
+
+void frmTessaro::SetTopTwips(int twips) {
+    move(pos().x(), TwipsToPixels(twips));
+}
+
+void frmTessaro::SetAlwaysOnTop(bool onTop) {
+    if (onTop == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    // Changing the hint re-creates the native window; keep its place and do not activate it.
+    const QPoint corner = pos();
+    const bool shown = isVisible();
+    const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    move(corner);
+    if (shown)
+        show();
+    setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+}
+
+void frmTessaro::FocusMe(QWidget* ctlName) {
+    if (auto* line = qobject_cast<QLineEdit*>(ctlName)) {
+        line->setSelection(0, static_cast<int>(line->text().size()));
+    } else if (auto* box = qobject_cast<QTextEdit*>(ctlName)) {
+        QTextCursor selection = box->textCursor();
+        selection.setPosition(0);
+        selection.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        box->setTextCursor(selection);
+    }
+}
+
+bool frmTessaro::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == surface_ && !isActiveWindow())
+            activateWindow();
+        ResetButtonPictures();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmTessaro::rtbVzorec_Change() {
+    if (!FormatArmed)
+        return; // the change raised by FormatFormula's own rewrite
+    FormatFormula(*rtbVzorec);
+    FormatArmed = true;
+    if (autoCalc_)
+        Calculate();
+}
+
+void frmTessaro::rtbVzorec_PointerMoved() {
+    rtbVzorec->setFocus();
+    if (!isActiveWindow())
+        activateWindow();
+    ResetButtonPictures();
+}
+
+void frmTessaro::mnuAutoCalc_Triggered(bool checked) {
+    // The item has already toggled its check mark; the switch decides from the mark it had.
+    SwitchAutoCalc(!checked);
+}
+
+void frmTessaro::mnuExit_Click() {
+    if (QMessageBox::question(this, QStringLiteral("Tessaro"), QStringLiteral("Exit Tessaro?"),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        close();
+}
+
+void frmTessaro::mnuBasic_Click() {
+    frmHelp help(windowIcon(), this);
+    help.exec();
+}
+
+void frmTessaro::mnuAbout_Click() {
+    frmAbout about(windowIcon(), Icon501(), this);
+    about.exec();
+}
+
+void frmTessaro::Calculate() {
+    const QString formula = rtbVzorec->toPlainText();
+    txtMW->setText(ResultFor(formula, QLocale().decimalPoint()));
+    txtMW->setToolTip(FailureTip(formula));
+}
+
+void frmTessaro::Clear() {
+    rtbVzorec->clear();
+    txtMW->clear();
+    txtMW->setToolTip(QString());
+    rtbVzorec->setFocus();
+}
+
+void frmTessaro::SwitchAutoCalc(bool itemChecked) {
+    if (itemChecked) {
+        mnuAutoCalc->setChecked(false);
+        autoCalc_ = false;
+    } else {
+        mnuAutoCalc->setChecked(true);
+        autoCalc_ = true;
+        Calculate();
+    }
+}
+
+void frmTessaro::ResetButtonPictures() {
+    Command2->showResting();
+    Command1->showResting();
+}
+
+} // namespace tessaro

@@ -1,0 +1,103 @@
+#pragma once
+
+// The calculator window. frmTessaro owns the formula box (FormulaBox), the result box and the
+// picture buttons (PictureButton). Every change of the formula runs FormatFormula, guarded by
+// FormatArmed, and in automatic mode the result (FormulaText: the engine's ResultText). The
+// periodic table reads and writes the formula and the window's place through the public methods.
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace tessaro {
+
+class FormulaBox;
+class PictureButton;
+
+class frmTessaro : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmTessaro(QWidget* parent = nullptr);
+
+    /// The load sequence: arms the formatting, restores the place and the automatic mode.
+    void Load();
+
+    /// The plain text of the formula box.
+    QString FormulaText() const;
+    /// Replaces the formula; the change handling runs to its end before this returns.
+    void SetFormulaText(const QString& text);
+    /// Appends text at the end of the formula, wherever the caret stands.
+    void AppendToFormula(const QString& text);
+
+    /// The window's outer top-left corner on the screen, in twips.
+    QPoint CornerTwips() const;
+    /// Moves the window's outer left edge to the given twips.
+    void SetLeftTwips(int twips);
+    /// Moves the window's outer top edge to the given twips.
+    void SetTopTwips(int twips);
+    /// Always on top, or ordinary stacking again; the window is neither moved nor activated.
+    void SetAlwaysOnTop(bool onTop);
+
+    /// True while automatic mode is on.
+    bool AutoCalc() const { return autoCalc_; }
+
+    /// Puts the caret of a text control at 0 and selects its whole text.
+    void FocusMe(QWidget* ctlName);
+
+signals:
+    /// "&Show Table" was chosen: the table window loads if needed and shows.
+    void showTableRequested();
+    /// First step of the unload: a loaded table window must unload now.
+    void unloading();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls(QWidget* surface);
+    void BuildMenus();
+
+    void rtbVzorec_Change();
+    void rtbVzorec_PointerMoved();
+    void mnuAutoCalc_Triggered(bool checked);
+    void mnuExit_Click();
+    void mnuBasic_Click();
+    void mnuAbout_Click();
+
+    void Calculate();
+    void Clear();
+    void SwitchAutoCalc(bool itemChecked);
+    void ResetButtonPictures();
+
+    QWidget* surface_;       // the window's inner area below the menu bar
+    QFrame* Frame1;          // frame holding every control
+    FormulaBox* rtbVzorec;   // formula box
+    PictureButton* Command1; // calculate button
+    QLabel* Label2;          // "MW:" before the result
+    QLineEdit* txtMW;        // result box
+    QLabel* Label1;          // unit "g . mol"
+    QLabel* Label3;          // the unit's raised exponent "-1"
+    PictureButton* Command2; // clear button
+    QLabel* imgIkona;        // decorative picture
+    QMenu* mnuOptions;       // "&Actions" menu
+    QAction* mnuClear;       // clear
+    QAction* mnuCalculate;   // calculate
+    QAction* mnuTable;       // show the table
+    QAction* mnuAutoCalc;    // automatic mode, checked while on
+    QAction* mnuExit;        // the exit question
+    QMenu* mnuFormula;       // hidden "&Edit" menu
+    QAction* mnuFCut;        // inactive cut item
+    QAction* mnuFCopy;       // inactive copy item
+    QAction* mnuFPaste;      // inactive paste item
+    QMenu* mnuHelp;          // "&Help" menu
+    QAction* mnuBasic;       // help window
+    QAction* mnuAbout;       // About window
+    bool autoCalc_ = false;  // automatic mode
+};
+
+} // namespace tessaro

@@ -1,0 +1,178 @@
+// The formula box's subscript formatting, read back from the document character by character.
+
+#include "app/RegisterFonts.h"
+#include "calculator/DigitMarks.h"
+#include "calculator/FormatArmed.h"
+#include "calculator/FormatFormula.h"
+#include "calculator/FormulaBox.h"
+#include "calculator/VerticalOffset.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace tessaro;
+
+class FormatFormulaTest : public QObject {
+    Q_OBJECT
+
+private:
+    FormulaBox* box = nullptr;
+
+    // Point size and vertical offset in twips of the character at 0-based index i.
+    std::pair<qreal, int> LookOf(int i) const {
+        QTextCursor cursor(box->document());
+        cursor.setPosition(i + 1);
+        const QTextCharFormat format = cursor.charFormat();
+        QFont font = box->document()->defaultFont();
+        if (format.hasProperty(QTextFormat::FontPointSize))
+            font.setPointSizeF(format.fontPointSize());
+        return {font.pointSizeF(), TwipsForBaselinePercent(font, format.baselineOffset())};
+    }
+
+private slots:
+    void initTestCase() { RegisterFonts(); }
+
+    void init() {
+        box = new FormulaBox;
+        box->setFont(QFont(QStringLiteral("Arial"), 9));
+        box->resize(225, 24);
+        FormatArmed = true;
+    }
+
+    void cleanup() { delete box; }
+
+    void kinds_data() {
+        QTest::addColumn<QString>("formula");
+        // One letter per character: "-" plain, "L" lowered count, "C" coefficient.
+        QTest::addColumn<QString>("looks");
+        QTest::newRow("water") << "H2O"
+                               << "-L-";
+        QTest::newRow("coefficient of the formula") << "12H2O"
+                                                    << "CC-L-";
+        QTest::newRow("hydrate with a point") << "CuSO4.5H2O"
+                                              << "----L-C-L-";
+        QTest::newRow("hydrate with x") << "CuSO4x5H2O"
+                                        << "----L-C-L-";
+        QTest::newRow("hydrate with a space") << "CuSO4 5H2O"
+                                              << "----L-C-L-";
+        QTest::newRow("count after a bracket") << "Ca(OH)2"
+                                               << "------L";
+        QTest::newRow("decimal count") << "H2,5O"
+                                       << "-LLL-";
+        QTest::newRow("decimal coefficient") << "2,5H2O"
+                                             << "CCC-L-";
+        QTest::newRow("upper-case X is no group mark") << "CuSO4X5H2O"
+                                                       << "----L-L-L-";
+        QTest::newRow("no counts") << "NaCl"
+                                   << "----";
+        QTest::newRow("empty box") << ""
+                                   << "";
+    }
+
+    void kinds() {
+        QFETCH(QString, formula);
+        QFETCH(QString, looks);
+        box->setPlainText(formula);
+        FormatFormula(*box);
+        QCOMPARE(FormatArmed, false);
+        QCOMPARE(box->toPlainText(), formula);
+        for (int i = 0; i < looks.size(); ++i) {
+            const bool lowered = looks[i] == u'L';
+            const std::pair<qreal, int> expected{lowered ? 8.0 : 9.0, lowered ? -50 : 0};
+            QVERIFY2(LookOf(i) == expected, qPrintable(QStringLiteral("character %1").arg(i)));
+        }
+    }
+
+    void digitMarksFollowTheCharacterBefore() {
+        const std::vector<DigitMark> expected{{2, DigitKind::Lowered},
+                                              {3, DigitKind::Lowered},
+                                              {5, DigitKind::Coefficient},
+                                              {6, DigitKind::Coefficient},
+                                              {8, DigitKind::Lowered}};
+        QVERIFY(BuildDigitMarks(u"H2,x5,H2") == expected);
+    }
+
+    void letterTypedAfterLoweredCountIsNormal() {
+        box->setPlainText(QStringLiteral("H2"));
+        FormatFormula(*box);
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClick(box, Qt::Key_O, Qt::NoModifier);
+        QCOMPARE(LookOf(2).first, 8.0); // the box gave the O the format of the count before it
+        FormatFormula(*box);
+        QCOMPARE(LookOf(2), std::make_pair(9.0, 0));
+    }
+
+    void caretStaysAfterTypedCharacter_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("digit in the middle") << "HO" << 1 << "2";
+        QTest::newRow("digit at the end") << "H" << 1 << "2";
+        QTest::newRow("letter in the middle of counts") << "H2O4" << 3 << "N";
+        QTest::newRow("letter without counts") << "Nal" << 2 << "C";
+    }
+
+    void caretStaysAfterTypedCharacter() {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, typed);
+        box->setPlainText(before);
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(caret);
+        box->setTextCursor(cursor);
+        QTest::keyClicks(box, typed);
+        FormatFormula(*box);
+        QCOMPARE(box->textCursor().position(), caret + 1);
+        QVERIFY(!box->textCursor().hasSelection());
+    }
+
+    void rewriteRaisesChangesOnlyWhileDisarmed_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<bool>("drawingSuspended");
+        QTest::newRow("with counts") << "CuSO4.5H2O" << true;
+        QTest::newRow("without counts") << "NaCl" << false;
+    }
+
+    void rewriteRaisesChangesOnlyWhileDisarmed() {
+        QFETCH(QString, formula);
+        QFETCH(bool, drawingSuspended);
+        box->setPlainText(formula);
+        int changes = 0;
+        connect(box, &QTextEdit::textChanged, this, [&] {
+            ++changes;
+            QCOMPARE(FormatArmed, false);
+            QCOMPARE(box->updatesEnabled(), !drawingSuspended);
+        });
+        FormatFormula(*box);
+        QVERIFY(changes > 0);
+        QVERIFY(box->updatesEnabled());
+    }
+
+    // At 96 DPI 50 twips are 3.3 pixels: the lowered 2 of H2 must sit that far below the H.
+    void loweredCountIsDrawnFiftyTwipsDown() {
+        box->setPlainText(QStringLiteral("H2"));
+        FormatFormula(*box);
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            box->document()->drawContents(&painter);
+        }
+        const int hWidth = QFontMetrics(box->document()->defaultFont()).horizontalAdvance(u'H');
+        auto lowestInk = [&](int from, int to) {
+            for (int y = image.height() - 1; y >= 0; --y)
+                for (int x = from; x < to; ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return y;
+            return -1;
+        };
+        const int shift = lowestInk(hWidth, image.width()) - lowestInk(0, hWidth - 1);
+        QVERIFY2(shift >= 3 && shift <= 4, qPrintable(QString::number(shift)));
+    }
+};
+
+QTEST_MAIN(FormatFormulaTest)
+#include "tst_calculator_format.moc"

@@ -1,0 +1,486 @@
+// The calculator window driven through real events: change handling, automatic mode, Enter,
+// clear, the exit question, pointer moves, menus, and its settings in a real INI file.
+
+#include "app/RegisterFonts.h"
+#include "calculator/FormatArmed.h"
+#include "calculator/FormulaBox.h"
+#include "calculator/PictureButton.h"
+#include "calculator/frmTessaro.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmHelp.h"
+#include "settings/SettingsStore.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace tessaro;
+using Picture = PictureButton::Picture;
+
+class CalculatorWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<frmTessaro> window;
+
+    template <typename T> T* Control(const char* name) const {
+        T* control = window->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    FormulaBox* Box() const { return Control<FormulaBox>("rtbVzorec"); }
+    QLineEdit* Result() const { return Control<QLineEdit>("txtMW"); }
+    QAction* Item(const char* name) const { return Control<QAction>(name); }
+
+    static void WriteStore(const QString& ini) {
+        QFile file(SettingsFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ini.toUtf8());
+    }
+    static QString Stored(const char* key) {
+        QSettings store(SettingsFilePath(), QSettings::IniFormat);
+        return store.value(QStringLiteral("profile/") + QLatin1String(key)).toString();
+    }
+
+    void Open() {
+        FormatArmed = false;
+        window = std::make_unique<frmTessaro>();
+        window->Load();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void SetAuto(bool on) {
+        if (window->AutoCalc() != on)
+            Item("mnuAutoCalc")->trigger();
+        QCOMPARE(Item("mnuAutoCalc")->isChecked(), on);
+    }
+
+    // Runs answer on the next modal dialog once it is open, then returns whether one came.
+    template <typename Answer> void OnModal(Answer answer) {
+        QTimer::singleShot(0, this, [answer] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            answer(QApplication::activeModalWidget());
+        });
+    }
+
+private slots:
+    void initTestCase() {
+        RegisterFonts();
+        QVERIFY(SettingsFilePath().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    }
+
+    void init() {
+        QFile::remove(SettingsFilePath());
+        Open();
+    }
+
+    void cleanup() { window.reset(); }
+
+    void calculationFollowsTheNestedChanges() {
+        SetAuto(true);
+        QStringList log;
+        connect(Box(), &QTextEdit::textChanged, this,
+                [&] { log << QStringLiteral("change armed=%1").arg(FormatArmed); });
+        connect(Result(), &QLineEdit::textChanged, this, [&](const QString& text) {
+            log << QStringLiteral("result %1 armed=%2").arg(text).arg(FormatArmed);
+        });
+        window->SetFormulaText(QStringLiteral("H2O"));
+        // The rewrite's own changes come first and are ignored, then one calculation, then the
+        // end of the outer change.
+        QVERIFY(log.size() >= 3);
+        QCOMPARE(log.takeLast(), QStringLiteral("change armed=1"));
+        QCOMPARE(log.takeLast(), QStringLiteral("result 18.01534 armed=1"));
+        QCOMPARE(log.count(QStringLiteral("change armed=0")), log.size());
+    }
+
+    void tableWritesAreHandledBeforeTheyReturn() {
+        SetAuto(true);
+        window->SetFormulaText(QStringLiteral("Na"));
+        window->AppendToFormula(QStringLiteral("Cl"));
+        QCOMPARE(window->FormulaText(), QStringLiteral("NaCl"));
+        QCOMPARE(Result()->text(), QStringLiteral("58.4428"));
+        window->SetFormulaText(QString());
+        QCOMPARE(Result()->text(), QString());
+    }
+
+    void automaticMode() {
+        window->SetFormulaText(QStringLiteral("H2O"));
+        QCOMPARE(Result()->text(), QString()); // off: typing changes only the formula
+        SetAuto(true);
+        QCOMPARE(Result()->text(), QStringLiteral("18.01534")); // switching on calculates
+        QTest::keyClick(Box(), Qt::Key_End);
+        QTest::keyClick(Box(), Qt::Key_2);
+        QCOMPARE(Result()->text(), QStringLiteral("34.01474"));
+        SetAuto(false);
+        QCOMPARE(Result()->text(), QStringLiteral("34.01474")); // switching off keeps it
+        QTest::keyClick(Box(), Qt::Key_Backspace);
+        QCOMPARE(Result()->text(), QStringLiteral("34.01474"));
+    }
+
+    void enterCalculatesWithoutLineBreak_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("autoMode");
+        QTest::newRow("Return, manual") << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter, manual") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Return, automatic") << int(Qt::Key_Return) << true;
+    }
+
+    void enterCalculatesWithoutLineBreak() {
+        QFETCH(int, key);
+        QFETCH(bool, autoMode);
+        SetAuto(autoMode);
+        QTest::keyClicks(Box(), QStringLiteral("CO2"));
+        QTest::keyClick(Box(), Qt::Key(key));
+        QCOMPARE(Box()->toPlainText(), QStringLiteral("CO2"));
+        QCOMPARE(Result()->text(), QStringLiteral("44.00991"));
+    }
+
+    void clear_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<bool>("autoMode");
+        QTest::newRow("button, manual") << false << false;
+        QTest::newRow("menu, automatic") << true << true;
+    }
+
+    void clear() {
+        QFETCH(bool, byMenu);
+        QFETCH(bool, autoMode);
+        SetAuto(autoMode);
+        QTest::keyClicks(Box(), QStringLiteral("Xx"));
+        QTest::keyClick(Box(), Qt::Key_Return);
+        QCOMPARE(Result()->text(), QStringLiteral("input error"));
+        Result()->setFocus();
+        if (byMenu)
+            QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+        else
+            QTest::mouseClick(Control<PictureButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(Box()->toPlainText(), QString());
+        QCOMPARE(Result()->text(), QString());
+        QCOMPARE(Result()->toolTip(), QString());
+        QCOMPARE(QApplication::focusWidget(), Box());
+    }
+
+    void resultToolTip_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("readable") << "Ca(OH)2"
+                                  << "";
+        QTest::newRow("unknown symbol") << "NaQ"
+                                        << "unknown symbol at position 3";
+    }
+
+    void resultToolTip() {
+        QFETCH(QString, formula);
+        QFETCH(QString, tip);
+        window->SetFormulaText(formula);
+        QTest::mouseClick(Control<PictureButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(Result()->toolTip(), tip);
+    }
+
+    void exitQuestion_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes closes") << true;
+        QTest::newRow("No changes nothing") << false;
+    }
+
+    void exitQuestion() {
+        QFETCH(bool, yes);
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        OnModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No),
+                              Qt::LeftButton);
+        });
+        QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(text, QStringLiteral("Exit Tessaro?"));
+        QCOMPARE(title, QStringLiteral("Tessaro"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(window->isVisible(), !yes);
+        QCOMPARE(QFile::exists(SettingsFilePath()), yes);
+    }
+
+    void closingByTitleBarAsksNothing() {
+        bool asked = false;
+        QTimer::singleShot(500, this, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                asked = true;
+                modal->close();
+            }
+        });
+        QVERIFY(window->close());
+        QTest::qWait(600);
+        QVERIFY(!asked);
+        QCOMPARE(Stored("auto"), QStringLiteral("False"));
+    }
+
+    void load_data() {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<bool>("autoMode");
+        QTest::newRow("empty store") << "" << QPoint(510, 510) << false;
+        QTest::newRow("stored place and automatic mode")
+            << "[profile]\nCLeft=1500\nCTop=900\nauto=True\n"
+            << QPoint(1500, 900) << true;
+    }
+
+    void load() {
+        QFETCH(QString, ini);
+        QFETCH(QPoint, corner);
+        QFETCH(bool, autoMode);
+        window.reset();
+        if (!ini.isEmpty())
+            WriteStore(ini);
+        Open();
+        QCOMPARE(window->CornerTwips(), corner);
+        QCOMPARE(window->AutoCalc(), autoMode);
+        QCOMPARE(Item("mnuAutoCalc")->isChecked(), autoMode);
+        QCOMPARE(Result()->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), Box());
+    }
+
+    void unloadClosesTheTableFirstThenWrites() {
+        SetAuto(true);
+        window->SetLeftTwips(1200);
+        window->SetTopTwips(750);
+        bool storeUntouchedAtUnloading = false;
+        connect(window.get(), &frmTessaro::unloading, this,
+                [&] { storeUntouchedAtUnloading = !QFile::exists(SettingsFilePath()); });
+        window->close();
+        QVERIFY(storeUntouchedAtUnloading);
+        QCOMPARE(Stored("auto"), QStringLiteral("True"));
+        QCOMPARE(Stored("CLeft"), QStringLiteral("1200"));
+        QCOMPARE(Stored("CTop"), QStringLiteral("750"));
+    }
+
+    void minimizedExitKeepsThePlace() {
+        window.reset();
+        WriteStore(QStringLiteral("[profile]\nCLeft=3000\nCTop=2400\nauto=True\n"));
+        Open();
+        SetAuto(false);
+        window->SetLeftTwips(600);
+        window->showMinimized();
+        window->close();
+        QCOMPARE(Stored("auto"), QStringLiteral("False"));
+        QCOMPARE(Stored("CLeft"), QStringLiteral("3000"));
+        QCOMPARE(Stored("CTop"), QStringLiteral("2400"));
+    }
+
+    void hoverPictures_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<Picture>("command1");
+        QTest::addColumn<Picture>("command2");
+        const auto I = Picture::Initial, R = Picture::Resting, H = Picture::Hover;
+        QTest::newRow("before any move") << QStringList{} << I << I;
+        QTest::newRow("onto Command1") << QStringList{"Command1"} << H << I;
+        QTest::newRow("then Label2") << QStringList{"Command1", "Label2"} << H << I;
+        QTest::newRow("then imgIkona") << QStringList{"Command1", "imgIkona"} << H << I;
+        QTest::newRow("then Label1") << QStringList{"Command1", "Label1"} << R << R;
+        QTest::newRow("then Label3") << QStringList{"Command1", "Label3"} << R << R;
+        QTest::newRow("then txtMW") << QStringList{"Command1", "txtMW"} << R << R;
+        QTest::newRow("then Frame1") << QStringList{"Command1", "Frame1"} << R << R;
+        QTest::newRow("then formula box") << QStringList{"Command1", "rtbVzorec"} << R << R;
+        QTest::newRow("then window surface") << QStringList{"Command1", "surface"} << R << R;
+        QTest::newRow("Command1 then Command2") << QStringList{"Command1", "Command2"} << H << H;
+    }
+
+    void hoverPictures() {
+        QFETCH(QStringList, path);
+        QFETCH(Picture, command1);
+        QFETCH(Picture, command2);
+        // A move to where the pointer already is raises nothing: start from a fresh place.
+        QTest::mouseMove(Control<QLabel>("imgIkona"), QPoint(1, 1));
+        for (const QString& name : path) {
+            QWidget* place = Control<QWidget>(name.toLatin1().constData());
+            QPoint point = place->rect().center();
+            if (name == u"Frame1")
+                point = QPoint(2, place->height() / 2); // frame left of imgIkona
+            if (name == u"surface")
+                point = QPoint(0, place->height() / 2); // strip outside Frame1
+            QTest::mouseMove(place, point);
+        }
+        QCOMPARE(Control<PictureButton>("Command1")->shownPicture(), command1);
+        QCOMPARE(Control<PictureButton>("Command2")->shownPicture(), command2);
+    }
+
+    void heldDownButtonShowsHover() {
+        auto* clear = Control<PictureButton>("Command2");
+        QTest::mouseMove(Control<QLabel>("Label1"), QPoint(2, 2));
+        QTest::mousePress(clear, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(clear->shownPicture(), Picture::Hover);
+        QTest::mouseRelease(clear, Qt::LeftButton, {}, QPoint(3, 3));
+    }
+
+    void focusFollowsThePointer() {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        Result()->setFocus();
+        QTest::mouseMove(Box(), Box()->rect().center());
+        QTRY_VERIFY(window->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), Box());
+    }
+
+    void editShortcutsStayWithTheFormulaBox() {
+        QSignalSpy copyItem(Item("mnuFCopy"), &QAction::triggered);
+        QVERIFY(!window->menuBar()->actions().contains(Control<QMenu>("mnuFormula")->menuAction()));
+        QTest::keyClicks(Box(), QStringLiteral("H2O"));
+        Box()->selectAll();
+        QTest::keyClick(Box(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("H2O"));
+        QTest::keyClick(Box(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(Box()->toPlainText(), QString());
+        Control<PictureButton>("Command1")->setFocus();
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(copyItem.count(), 0);
+    }
+
+    void pastedRichTextArrivesPlain() {
+        auto* rich = new QMimeData;
+        rich->setHtml(QStringLiteral("<span style='font-size:20pt'>Fe<sub>2</sub>O3</span>"));
+        rich->setText(QStringLiteral("Fe2O3"));
+        QApplication::clipboard()->setMimeData(rich);
+        Box()->setFocus();
+        QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Box()->toPlainText(), QStringLiteral("Fe2O3"));
+        QTextCursor first(Box()->document());
+        first.setPosition(1);
+        QVERIFY(!first.charFormat().hasProperty(QTextFormat::FontPointSize));
+    }
+
+    void menus_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("clear") << "mnuClear"
+                               << "Clea&r" << QKeySequence("Ctrl+D");
+        QTest::newRow("calculate") << "mnuCalculate"
+                                   << "&Calculate MW" << QKeySequence("Ctrl+W");
+        QTest::newRow("table") << "mnuTable"
+                               << "&Show Table" << QKeySequence("Ctrl+T");
+        QTest::newRow("automatic") << "mnuAutoCalc"
+                                   << "AutoCalc &mode" << QKeySequence("Ctrl+M");
+        QTest::newRow("exit") << "mnuExit"
+                              << "Exit" << QKeySequence("Ctrl+Q");
+        QTest::newRow("cut") << "mnuFCut"
+                             << "Cut" << QKeySequence("Ctrl+X");
+        QTest::newRow("help") << "mnuBasic"
+                              << "Basic instructions" << QKeySequence("F1");
+        QTest::newRow("about") << "mnuAbout"
+                               << "About..." << QKeySequence();
+    }
+
+    void menus() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QAction* action = Item(item.toLatin1().constData());
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), shortcut);
+    }
+
+    void menuShortcutsAct() {
+        QSignalSpy table(window.get(), &frmTessaro::showTableRequested);
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(table.count(), 1);
+        window->SetFormulaText(QStringLiteral("O2"));
+        QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(Result()->text(), QStringLiteral("31.9988"));
+        QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(window->AutoCalc());
+    }
+
+    void helpAndAboutAreModal_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("help") << "mnuBasic"
+                              << "tessaro::frmHelp";
+        QTest::newRow("about") << "mnuAbout"
+                               << "tessaro::frmAbout";
+    }
+
+    void helpAndAboutAreModal() {
+        QFETCH(QString, item);
+        QFETCH(QString, dialogClass);
+        QString shown;
+        OnModal([&](QWidget* modal) {
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        });
+        Item(item.toLatin1().constData())->trigger();
+        QCOMPARE(shown, dialogClass);
+    }
+
+    void windowIsFixedWithoutMaximize() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tessaro"));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(window->centralWidget()->size(), QSize(302, 75)); // 4530 x 1125 twips
+    }
+
+    void textsFitTheirBoxes_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("MW:") << "Label2"
+                             << "MW:";
+        QTest::newRow("unit") << "Label1"
+                              << "g . mol";
+        QTest::newRow("exponent") << "Label3"
+                                  << "-1";
+        QTest::newRow("long result") << "txtMW"
+                                     << "1.234568E+07";
+    }
+
+    void textsFitTheirBoxes() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QWidget* widget = Control<QWidget>(control.toLatin1().constData());
+        const QFontMetrics metrics(widget->font());
+        QVERIFY(metrics.horizontalAdvance(text) <= widget->contentsRect().width());
+        QVERIFY(metrics.height() <= widget->height());
+    }
+
+    void formulaLineFitsTheBox() {
+        window->SetFormulaText(QStringLiteral("CuSO4.5H2O"));
+        QVERIFY(Box()->document()->size().height() <= Box()->viewport()->height());
+    }
+
+    void focusMeSelectsTheWholeText() {
+        window->SetFormulaText(QStringLiteral("NaCl"));
+        window->FocusMe(Box());
+        QCOMPARE(Box()->textCursor().selectedText(), QStringLiteral("NaCl"));
+        QCOMPARE(Box()->textCursor().anchor(), 0);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // The settings store lives in a fresh configuration folder for the whole run.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    CalculatorWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_calculator_window.moc"
