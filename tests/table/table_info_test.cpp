@@ -1,0 +1,183 @@
+// The element info panel and the crystal legend: the texts and picture shown for an element, the
+// legend, and the Info menu and close marks that keep check marks and panels together.
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+#include "TableTestSupport.h"
+#include "app/Twips.h"
+#include "resources/elements/CrystalPictures.h"
+
+using namespace tessaro;
+using namespace tessaro::testing;
+
+class TableInfoTest : public QObject {
+    Q_OBJECT
+    TableState state;
+    QPointer<frmPerTable> window;
+
+    void Open() {
+        window = new frmPerTable(state);
+        window->Load();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    bool InfoShown() const { return window->fraEl_Info->isVisible(); }
+    bool LegendShown() const { return window->fraSymbols->isVisible(); }
+    bool InfoChecked() const { return window->mnuE_Info(0)->isChecked(); }
+    bool LegendChecked() const { return window->mnuE_Info(1)->isChecked(); }
+
+private slots:
+    void init() {
+        ClearSettings();
+        state = TableState{};
+    }
+    void cleanup() { delete window; }
+
+    void elementInfo_data();
+    void elementInfo();
+    void panelLayout();
+    void legend();
+    void hiddenPanelStillFills();
+    void infoMenuAndCloseMarks();
+    void shortcutsToggle();
+};
+
+void TableInfoTest::elementInfo_data() {
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QStringList>("values"); // value labels 0 to 11
+    QTest::addColumn<int>("picture");
+    QTest::newRow("hydrogen") << 0
+                              << QStringList{"Hydrogen ", "vodík ",    "HYDROGENIUM ", "1 ",
+                                             "1.00797 ",  "-252.7 °C", "-259.2 °C",    "0.071 g/ml",
+                                             "1s/1 ",     "1 ",        "2.1 ",         "5 "}
+                              << 1005;
+    QTest::newRow("phosphorus keeps its w marks")
+        << 14 << QStringList{"Phosphorus ",     "fosfor ", "PHOSPHORUS ", "15 ",
+                             "30.9738 ",        "280w °C", "44.2w °C",    "1.82w g/ml",
+                             "[Ne] 3s/2 3p/3 ", "±3,5,4 ", "2.1 ",        "4 "}
+        << 1004;
+    QTest::newRow("element 103, missing values keep their units")
+        << 103 << QStringList{"Kurtzatovium ",
+                              "kurčatovium ",
+                              "- ",
+                              "104 ",
+                              "(261) ",
+                              "- °C",
+                              "- °C",
+                              "- g/ml",
+                              "[Rn] 5f/14 6d/2 7s/2 ",
+                              "- ",
+                              "- ",
+                              "0 "}
+        << 1000;
+    // Not an element: no record, so every label holds only its unit and the picture is blank.
+    QTest::newRow("outside the table")
+        << 104 << QStringList{" ", " ", " ", " ", " ", " °C", " °C", " g/ml", " ", " ", " ", " "}
+        << 1000;
+}
+
+void TableInfoTest::elementInfo() {
+    QFETCH(int, element);
+    QFETCH(QStringList, values);
+    QFETCH(int, picture);
+    Open();
+    window->ShowElementInfo(element);
+    for (int field = 0; field < 12; ++field)
+        QCOMPARE(window->lblEl_Info(field)->text(), values[field]);
+    QCOMPARE(window->imgPictureS()->Picture(), CrystalPicture(picture));
+    QVERIFY(window->lblEl_Info(11)->isHidden());
+}
+
+void TableInfoTest::panelLayout() {
+    Open();
+    // The load shows hydrogen at once, so "------" is never seen.
+    QCOMPARE(window->lblEl_Info(0)->text(), QStringLiteral("Hydrogen "));
+    QCOMPARE(window->fraEl_Info->geometry(), TwipsRect(1290, -90, 4545, 1380));
+    QCOMPARE(window->fraSymbols->geometry(), TwipsRect(2595, 2985, 6030, 585));
+    QCOMPARE(window->lblEl_Info(208)->text(), QStringLiteral("electrone structure: "));
+    QCOMPARE(window->lblEl_Info(208)->geometry(), TwipsRect(60, 1140, 1245, 195));
+    QCOMPARE(window->lblEl_Info(8)->geometry(), TwipsRect(1335, 1140, 2130, 165));
+    QCOMPARE(window->lblEl_Info(207)->text(), QStringLiteral("density: "));
+    QCOMPARE(window->lblEl_Info(7)->geometry(), TwipsRect(3570, 525, 855, 180));
+    QVERIFY(window->lblEl_Info(202)->alignment().testFlag(Qt::AlignRight));
+    QVERIFY(window->lblEl_Info(2)->alignment().testFlag(Qt::AlignLeft));
+    QCOMPARE(window->lblEl_Info(2)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(window->lblEl_Info(203)->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QCOMPARE(window->lblEl_Info(0)->font().pointSizeF(), 6.75);
+    QCOMPARE(window->imgPictureS()->geometry(), TwipsRect(3570, 885, 240, 240));
+    QCOMPARE(PixelOf(window->fraEl_Info, TwipsPoint(100, 1300)), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(window->imgPicture(10)->geometry(), TwipsRect(4290, 150, 195, 195));
+    QVERIFY(!window->imgPicture(10)->Picture().isNull());
+}
+
+void TableInfoTest::legend() {
+    Open();
+    const char* names[] = {
+        "cubic, face centred", "cubic, body centred", "diamond",      "cubic",     "hexagonal",
+        "rhombohedral",        "tetragonal",          "orthorhombic", "monoclinic"};
+    for (int j = 0; j <= 8; ++j) {
+        QCOMPARE(window->imgPicture(j)->Picture(), CrystalPicture(1001 + j));
+        QCOMPARE(window->lblEl_Info(20 - j)->text(), QString::fromUtf8(names[j]));
+    }
+    QCOMPARE(window->imgPicture(2)->pos(), TwipsPoint(1665, 285));
+    QCOMPARE(window->lblEl_Info(12)->pos(), TwipsPoint(5340, 300));
+    QCOMPARE(window->imgPicture(9)->geometry(), TwipsRect(5805, 30, 195, 195));
+}
+
+void TableInfoTest::hiddenPanelStillFills() {
+    Open();
+    window->imgPicture_Click(10);
+    QVERIFY(!InfoShown());
+    window->ShowElementInfo(10);
+    QCOMPARE(window->lblEl_Info(0)->text(), QStringLiteral("Sodium "));
+    QVERIFY(!InfoShown());
+}
+
+void TableInfoTest::infoMenuAndCloseMarks() {
+    Open();
+    QVERIFY(InfoShown() && InfoChecked());
+    QVERIFY(!LegendShown() && !LegendChecked());
+    QCOMPARE(window->mnuInfo->title(), QStringLiteral("&Info"));
+    QCOMPARE(window->mnuE_Info(0)->text(), QStringLiteral("&element info"));
+    QCOMPARE(window->mnuE_Info(1)->text(), QStringLiteral("&crystal structures"));
+
+    window->mnuE_Info_Click(0);
+    QVERIFY(!InfoShown() && !InfoChecked());
+    window->mnuE_Info_Click(0);
+    QVERIFY(InfoShown() && InfoChecked());
+
+    // The close mark unchecks the item, so the next choice shows the panel again.
+    QTest::mouseClick(window->imgPicture(10), Qt::LeftButton);
+    QVERIFY(!InfoShown() && !InfoChecked());
+    window->mnuE_Info_Click(0);
+    QVERIFY(InfoShown() && InfoChecked());
+
+    // The crystal picture shows the legend and never toggles it.
+    QTest::mouseClick(window->imgPictureS(), Qt::LeftButton);
+    QVERIFY(LegendShown() && LegendChecked());
+    QTest::mouseClick(window->imgPictureS(), Qt::LeftButton);
+    QVERIFY(LegendShown() && LegendChecked());
+    QTest::mouseClick(window->imgPicture(3), Qt::LeftButton);
+    QVERIFY(LegendShown() && LegendChecked() && InfoShown());
+    QTest::mouseClick(window->imgPicture(9), Qt::LeftButton);
+    QVERIFY(!LegendShown() && !LegendChecked());
+    window->mnuE_Info_Click(1);
+    QVERIFY(LegendShown() && LegendChecked());
+}
+
+void TableInfoTest::shortcutsToggle() {
+    Open();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!InfoShown() && !InfoChecked());
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(LegendShown() && LegendChecked());
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!LegendShown() && !LegendChecked());
+}
+
+TESSARO_TABLE_TEST_MAIN(TableInfoTest)
+#include "table_info_test.moc"
