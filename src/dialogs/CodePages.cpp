@@ -54,8 +54,4 @@ int CodePageForCharset(int charset) {
     }
 }
 
-bool IsKnownCodePage(int codePage) {
-    return codePage == 1250 || codePage == 1252;
-}
-
 } // namespace tessaro

@@ -16,7 +16,4 @@ QChar DecodeCodePageByte(int codePage, unsigned char byte);
 /// The code page of an RTF \fcharset value, or 0 when the charset names no single-byte page.
 int CodePageForCharset(int charset);
 
-/// True when DecodeCodePageByte has a table of its own for this code page.
-bool IsKnownCodePage(int codePage);
-
 } // namespace tessaro

@@ -4,6 +4,8 @@
 // character and paragraph formatting, code-page and Unicode escapes. Non-text destinations are
 // skipped; any input, however broken, ends in bounded time with a sane document.
 
+#include "CodePages.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
@@ -90,7 +92,7 @@ private:
     std::vector<State> stack_;
     int overflowDepth_ = 0; // groups opened past the nesting cap, still counted for balance
     int pendingSkip_ = 0;   // fallback characters still to drop after a \u escape
-    int codePage_ = 1252;
+    int codePage_ = DefaultCodePage;
     int defaultFont_ = -1;
     QHash<int, Font> fonts_;
     int definingFont_ = -1;
