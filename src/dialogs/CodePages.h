@@ -7,7 +7,7 @@
 
 namespace tessaro {
 
-/// Code page number used when a document or font names none we know.
+/// Code page of a document that names none.
 inline constexpr int DefaultCodePage = 1252;
 
 /// The character for one byte in Windows code page 1250 or 1252 (others read as 1252).

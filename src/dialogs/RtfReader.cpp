@@ -41,40 +41,16 @@ int HexValue(char c) {
 
 // Destinations whose content is never shown.
 bool IsSkippedDestination(const QByteArray& word) {
-    static const QSet<QByteArray> skipped = {"pict",
-                                             "info",
-                                             "stylesheet",
-                                             "header",
-                                             "headerl",
-                                             "headerr",
-                                             "headerf",
-                                             "footer",
-                                             "footerl",
-                                             "footerr",
-                                             "footerf",
-                                             "footnote",
-                                             "fldinst",
-                                             "object",
-                                             "listtable",
-                                             "listoverridetable",
-                                             "rsidtbl",
-                                             "themedata",
-                                             "colorschememapping",
-                                             "latentstyles",
-                                             "datastore",
-                                             "xmlnstbl",
-                                             "filetbl",
-                                             "revtbl",
-                                             "generator",
-                                             "annotation",
-                                             "bkmkstart",
-                                             "bkmkend",
-                                             "xe",
-                                             "tc",
-                                             "txe",
-                                             "private",
-                                             "userprops",
-                                             "nonshppict"};
+    static const QSet<QByteArray> skipped = [] {
+        const QList<QByteArray> words =
+            QByteArray("pict info stylesheet header headerl headerr headerf footer footerl footerr "
+                       "footerf footnote fldinst object listtable listoverridetable rsidtbl "
+                       "themedata colorschememapping latentstyles datastore xmlnstbl filetbl "
+                       "revtbl generator annotation bkmkstart bkmkend xe tc txe private userprops "
+                       "nonshppict")
+                .split(' ');
+        return QSet<QByteArray>(words.begin(), words.end());
+    }();
     return skipped.contains(word);
 }
 
