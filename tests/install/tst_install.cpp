@@ -1,0 +1,181 @@
+// Installs the build tree into a temporary prefix with cmake --install and checks what a desktop
+// and a packager rely on: the program beside its help document, the tessaro link in bin, the
+// command-line program, the desktop entry, the AppStream metainfo and the icon theme files.
+
+#include <QtTest>
+
+#include <QImage>
+#include <QSet>
+
+#include <unistd.h>
+
+class InstallTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void program();
+    void launcher();
+    void commandLine();
+    void desktopEntry();
+    void metainfo();
+    void icons_data();
+    void icons();
+
+private:
+    struct Run {
+        int exitCode;
+        QString output;
+    };
+    /// Runs program with args and waits; exit code -1 when it could not start or did not finish.
+    static Run Start(const QString& program, const QStringList& args);
+    /// The path of relative (a folder from the build's install rules plus a file) under the prefix.
+    QString Installed(const QString& relative) const;
+
+    QTemporaryDir prefix_;
+};
+
+InstallTest::Run InstallTest::Start(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, program + QStringLiteral(": ") + process.errorString()};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
+}
+
+QString InstallTest::Installed(const QString& relative) const {
+    return prefix_.filePath(relative);
+}
+
+void InstallTest::initTestCase() {
+    for (const char* dir : {INSTALL_BINDIR, INSTALL_DATADIR, INSTALL_PROGRAM_DIR}) {
+        if (QDir::isAbsolutePath(QString::fromUtf8(dir)))
+            QSKIP("install folders are absolute in this build; no temporary prefix possible");
+    }
+    QVERIFY2(prefix_.isValid(), qPrintable(prefix_.errorString()));
+    const Run run = Start(QStringLiteral(CMAKE_COMMAND),
+                          {QStringLiteral("--install"), QStringLiteral(TESSARO_BUILD_DIR),
+                           QStringLiteral("--prefix"), prefix_.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+}
+
+void InstallTest::program() {
+    if (!TESSARO_GUI_PROGRAM)
+        QSKIP("this build has no tessaro program target");
+    const QFileInfo program(Installed(INSTALL_PROGRAM_DIR "/tessaro"));
+    QVERIFY2(program.isFile() && program.isExecutable(), qPrintable(program.filePath()));
+    QVERIFY(!program.isSymLink());
+
+    // The help window reads Tessaro.rtf from the program's folder, so it must lie beside it.
+    QFile installedHelp(program.dir().filePath(QStringLiteral("Tessaro.rtf")));
+    QVERIFY2(installedHelp.open(QIODevice::ReadOnly), qPrintable(installedHelp.fileName()));
+    QFile sourceHelp(QStringLiteral(TESSARO_HELP_DOCUMENT));
+    QVERIFY2(sourceHelp.open(QIODevice::ReadOnly), qPrintable(sourceHelp.fileName()));
+    QVERIFY(installedHelp.readAll() == sourceHelp.readAll());
+}
+
+void InstallTest::launcher() {
+    if (!TESSARO_GUI_PROGRAM)
+        QSKIP("this build has no tessaro program target");
+    const QFileInfo link(Installed(INSTALL_BINDIR "/tessaro"));
+    QVERIFY2(link.isSymLink(), qPrintable(link.filePath() + QStringLiteral(" is not a link")));
+    // Relative, so the tree still works when a package manager moves it out of DESTDIR.
+    char target[4096];
+    const ssize_t length =
+        ::readlink(QFile::encodeName(link.filePath()).constData(), target, sizeof target);
+    QVERIFY(length > 0);
+    const QString text = QFile::decodeName(QByteArray(target, length));
+    QVERIFY2(QDir::isRelativePath(text), qPrintable(text));
+
+    // applicationDirPath() resolves /proc/self/exe, that is the link's real target.
+    const QFileInfo real(link.canonicalFilePath());
+    QCOMPARE(real.filePath(),
+             QFileInfo(Installed(INSTALL_PROGRAM_DIR "/tessaro")).canonicalFilePath());
+    QVERIFY(real.dir().exists(QStringLiteral("Tessaro.rtf")));
+}
+
+void InstallTest::commandLine() {
+    const Run run = Start(Installed(INSTALL_BINDIR "/tessaro-mw"), {QStringLiteral("--version")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output.trimmed(), QStringLiteral("tessaro-mw " TESSARO_VERSION));
+}
+
+void InstallTest::desktopEntry() {
+    const QString entry = Installed(INSTALL_DATADIR "/applications/" TESSARO_APP_ID ".desktop");
+    QVERIFY2(QFileInfo::exists(entry), qPrintable(entry));
+
+    // The entry's program and icon must be among the installed files.
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<QString, QString> keys;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            keys.insert(line.left(equals), line.mid(equals + 1));
+    }
+    QCOMPARE(keys.value(QStringLiteral("Icon")), QStringLiteral(TESSARO_APP_ID));
+    QVERIFY(QFileInfo::exists(
+        Installed(INSTALL_DATADIR "/icons/hicolor/32x32/apps/" TESSARO_APP_ID ".png")));
+    if (TESSARO_GUI_PROGRAM) {
+        const QString exec = keys.value(QStringLiteral("Exec"));
+        QVERIFY(QFileInfo(Installed(INSTALL_BINDIR "/") + exec).isExecutable());
+    }
+
+    const QString validator =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate not found (Debian package desktop-file-utils)");
+    const Run run = Start(validator, {entry});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+}
+
+void InstallTest::metainfo() {
+    const QString metainfo = Installed(INSTALL_DATADIR "/metainfo/" TESSARO_APP_ID ".metainfo.xml");
+    QFile file(metainfo);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(metainfo));
+    QVERIFY(file.readAll().contains("<release version=\"" TESSARO_VERSION "\""));
+
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (validator.isEmpty())
+        QSKIP("appstreamcli not found (Debian package appstream)");
+    const Run run = Start(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                      QStringLiteral("--pedantic"), metainfo});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+}
+
+void InstallTest::icons_data() {
+    QTest::addColumn<int>("size");
+    for (const QString& text : QStringLiteral(TESSARO_ICON_SIZES).split(QLatin1Char(' ')))
+        QTest::newRow(qPrintable(text + QStringLiteral(" px"))) << text.toInt();
+}
+
+void InstallTest::icons() {
+    QFETCH(int, size);
+    const auto path = [this](int px) {
+        return Installed(
+            QStringLiteral(INSTALL_DATADIR "/icons/hicolor/%1x%1/apps/" TESSARO_APP_ID ".png")
+                .arg(px));
+    };
+    const QImage image(path(size), "PNG");
+    QVERIFY2(!image.isNull(), qPrintable(path(size)));
+    QCOMPARE(image.size(), QSize(size, size));
+    QVERIFY(image.hasAlphaChannel());
+
+    // Scaled sizes keep the drawn colours: nearest-neighbour sampling blends none.
+    if (size > 32) {
+        const QImage drawn(path(32), "PNG");
+        QVERIFY(!drawn.isNull());
+        QSet<QRgb> colours;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                colours.insert(drawn.pixel(x, y));
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                QVERIFY2(colours.contains(image.pixel(x, y)),
+                         qPrintable(QStringLiteral("blended pixel at %1,%2").arg(x).arg(y)));
+    }
+}
+
+QTEST_GUILESS_MAIN(InstallTest)
+#include "tst_install.moc"
