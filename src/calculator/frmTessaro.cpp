@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTextCursor>
+#include <QWindow>
 
 namespace tessaro {
 
@@ -212,18 +213,12 @@ void frmTessaro::SetTopTwips(int twips) {
 }
 
 void frmTessaro::SetAlwaysOnTop(bool onTop) {
-    if (onTop == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        return;
-    // Changing the hint re-creates the native window; keep its place and do not activate it.
-    const QPoint corner = pos();
-    const bool shown = isVisible();
-    const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    move(corner);
-    if (shown)
-        show();
-    setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Told to the native window as it stands: setWindowFlags would hide and re-create it.
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle())
+        handle->setFlags(flags);
 }
 
 void frmTessaro::FocusMe(QWidget* ctlName) {
