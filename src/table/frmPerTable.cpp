@@ -57,6 +57,8 @@ frmPerTable::frmPerTable(TableState& state, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Periodic Table of The Elements"));
     face_ = new QWidget(this);
+    // The group labels use the face's font; Qt substitutes a face where this one is missing.
+    face_->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     face_->setFixedSize(TwipsToPixels(TableClientWidth), TwipsToPixels(TableClientHeight));
     setCentralWidget(face_);
     BuildFace();
