@@ -19,10 +19,13 @@ void PutCaret(QTextEdit& box, int position) {
     box.setTextCursor(caret);
 }
 
-// Through the document: the box's own setPlainText would give the whole text the format at the
-// caret, so letters typed after a lowered count would stay lowered.
-void RewriteAsPlainText(QTextEdit& box, const QString& text) {
-    box.document()->setPlainText(text);
+// Replaces the whole text with itself in the default format. Not the box's setPlainText, which
+// would give the whole text the format at the caret, so letters typed after a lowered count would
+// stay lowered. Undo is off meanwhile: a rewritten box has nothing to undo, as after any new text.
+void RewriteAsPlainText(QTextCursor& cursor, const QString& text) {
+    cursor.document()->setUndoRedoEnabled(false);
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text, QTextCharFormat());
 }
 
 QTextCharFormat KindFormat(const QFont& boxFont, DigitKind kind) {
@@ -48,27 +51,30 @@ void FormatFormula(QTextEdit& box) {
     const qsizetype length = text.size();
     if (length == 0)
         return;
+    QTextCursor cursor(box.document());
     if (std::none_of(text.begin(), text.end(), IsCountCharacter)) {
-        RewriteAsPlainText(box, text);
+        RewriteAsPlainText(cursor, text);
+        box.document()->setUndoRedoEnabled(true);
         PutCaret(box, caret);
         return;
     }
     const std::vector<DigitMark> marks = BuildDigitMarks(text);
 
     box.setUpdatesEnabled(false);
-    RewriteAsPlainText(box, text);
     const QFont boxFont = box.document()->defaultFont();
     const QTextCharFormat lowered = KindFormat(boxFont, DigitKind::Lowered);
     const QTextCharFormat coefficient = KindFormat(boxFont, DigitKind::Coefficient);
-    QTextCursor cursor(box.document());
-    // One edit block: the document lays its line out once instead of once per count.
+    // One edit block for the rewrite and the formats: the long line is laid out once, not once
+    // per count. Its change events come at the block's end, still inside, while disarmed.
     cursor.beginEditBlock();
+    RewriteAsPlainText(cursor, text);
     for (const DigitMark& mark : marks) {
         cursor.setPosition(mark.position - 1);
         cursor.setPosition(mark.position, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(mark.kind == DigitKind::Lowered ? lowered : coefficient);
     }
     cursor.endEditBlock();
+    box.document()->setUndoRedoEnabled(true);
     PutCaret(box, box.toPlainText().size() > length ? caret + 1 : caret);
     box.setUpdatesEnabled(true);
 }
