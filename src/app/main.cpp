@@ -1,4 +1,5 @@
 #include "app/RegisterFonts.h"
+#include "app/TableHost.h"
 #include "calculator/frmTessaro.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tessaro::RegisterFonts();
     tessaro::frmTessaro calculator;
+    tessaro::TableHost table(calculator);
     calculator.Load();
     calculator.show();
     // The program ends when the calculator window is gone.

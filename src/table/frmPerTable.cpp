@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "app/Twips.h"
+#include "calculator/frmTessaro.h"
 #include "resources/elements/CrystalPictures.h"
 #include "resources/elements/ElementStrings.h"
 #include "resources/elements/TablePictures.h"
@@ -49,10 +50,10 @@ template <typename T> T* At(const QList<T*>& list, int index) {
 
 } // namespace
 
-frmPerTable::frmPerTable(TableState& state, QWidget* parent)
+frmPerTable::frmPerTable(TableState& state, frmTessaro* calculator, QWidget* parent)
     : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state) {
+      state_(state), calculator_(calculator) {
     setObjectName(QStringLiteral("frmPerTable"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Periodic Table of The Elements"));

@@ -3,11 +3,13 @@
 // The periodic table window. frmPerTable shows the 104 ElementButtons placed from TableLayout,
 // the group labels, the metal line and the legend; its colours come from TableState through
 // ColorSchemes and the Colors menu (ColorMenu); InfoPanel and CrystalLegend show the element
-// data of ElementStrings. The calculator window creates it, calls Load() and show(), and closes
-// it, which saves its settings; the TableState it is given outlives it.
+// data of ElementStrings. The app's TableHost creates it for the calculator window frmTessaro,
+// calls Load() and show(), and closes it, which saves its settings; the TableState it is given
+// outlives it. Clicks and typed digits are appended to the calculator's formula.
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "table/CrystalLegend.h"
 #include "table/ElementButton.h"
@@ -19,13 +21,17 @@ class QColorDialog;
 
 namespace tessaro {
 
+class frmTessaro;
+
 /// The periodic table window.
 class frmPerTable : public QMainWindow {
     Q_OBJECT
 public:
     /// Builds the window face with cmbElem(0); state holds the run-long fields and must
-    /// outlive the window. The window deletes itself when closed.
-    explicit frmPerTable(TableState& state, QWidget* parent = nullptr);
+    /// outlive the window, calculator (may be null) receives the input. The window deletes
+    /// itself when closed.
+    explicit frmPerTable(TableState& state, frmTessaro* calculator = nullptr,
+                         QWidget* parent = nullptr);
 
     /// Loads the window: icon, the other 103 buttons, its settings and colour scheme, the info
     /// panel showing hydrogen and the legend pictures. Call once, before showing it.
@@ -111,6 +117,7 @@ private:
     void RepaintField(ColorField field);
 
     TableState& state_;
+    QPointer<frmTessaro> calculator_; // the calculator window the table writes into and docks
     QWidget* face_ = nullptr;
     QList<ElementButton*> buttons_; // cmbElem(0) to cmbElem(103)
     QList<QLabel*> groupLabels_;    // lblPopis(0) to lblPopis(19)
