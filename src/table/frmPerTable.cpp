@@ -5,8 +5,12 @@
 #include <QColorDialog>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
+
+#include <algorithm>
 
 #include "app/Twips.h"
 #include "calculator/frmTessaro.h"
@@ -44,6 +48,12 @@ QString Profile() {
     return QString::fromLatin1(SectionProfile);
 }
 
+// Characters typed in the table that belong to a formula: digits, the decimal comma and two of
+// the three group marks (the space is the third).
+bool IsFormulaKey(const QString& text) {
+    return text.size() == 1 && QStringView(u"0123456789,.x").contains(text[0]);
+}
+
 template <typename T> T* At(const QList<T*>& list, int index) {
     return index >= 0 && index < list.size() ? list[index] : nullptr;
 }
@@ -68,6 +78,7 @@ frmPerTable::frmPerTable(TableState& state, frmTessaro* calculator, QWidget* par
     codDialog = new QColorDialog(this);
     // Key preview: the application filter sees a key before the focused control does.
     qApp->installEventFilter(this);
+    connect(this, &frmPerTable::keyPreviewed, this, &frmPerTable::Form_KeyPress);
 }
 
 ElementButton* frmPerTable::MakeElementButton() {
@@ -75,11 +86,19 @@ ElementButton* frmPerTable::MakeElementButton() {
     button->resize(TwipsToPixels(ElementButtonWidth), TwipsToPixels(ElementButtonHeight));
     QFont font(QStringLiteral("Tahoma"), 9, QFont::Bold);
     button->setFont(font);
+    button->setMouseTracking(true);
     return button;
 }
 
+void frmPerTable::AddElementButton(ElementButton* button) {
+    const int index = int(buttons_.size());
+    buttons_.append(button);
+    connect(button, &QAbstractButton::toggled, this, [this, index] { cmbElem_Click(index); });
+}
+
 void frmPerTable::BuildFace() {
-    buttons_.append(MakeElementButton());
+    face_->setMouseTracking(true);
+    AddElementButton(MakeElementButton());
     buttons_[0]->setText(QStringLiteral("H"));
     buttons_[0]->move(TwipsPoint(360, 360));
 
@@ -98,8 +117,10 @@ void frmPerTable::BuildFace() {
                           TwipsToPixels(place.width()), 1);
         lines_.append(line);
     }
-    for (const QRect& place : MetalBarPlaces())
+    for (const QRect& place : MetalBarPlaces()) {
         metalBars_.append(MakeFilled(face_, place, Qt::black));
+        metalBars_.last()->setMouseTracking(true);
+    }
 
     const QFont legendFont = PanelFont();
     for (std::size_t i = 0; i < LegendSwatchPlaces().size(); ++i) {
@@ -155,6 +176,10 @@ void frmPerTable::BuildMenus() {
         });
         infoItems_.append(action);
     }
+
+    // Never in the menu bar: a right button press on an element pops it up.
+    mnuElement = new QMenu(QStringLiteral("&Element"), this);
+    mnuElement->setObjectName(QStringLiteral("mnuElement"));
 }
 
 void frmPerTable::Load() {
@@ -162,7 +187,7 @@ void frmPerTable::Load() {
     state_.HoverIndex = -1;
     for (int index = 1; index < ElementCount; ++index) {
         ElementButton* button = MakeElementButton();
-        buttons_.append(button);
+        AddElementButton(button);
         button->show();
         PlaceElement(index);
     }
@@ -286,6 +311,50 @@ void frmPerTable::imgPictureS_Click() {
     infoItems_[1]->setChecked(true);
 }
 
+void frmPerTable::cmbElem_MouseMove(int index) {
+    if (state_.HoverIndex == index)
+        return;
+    state_.HoverIndex = qint16(index);
+    cmbElem(index)->setFocus();
+    if (!isActiveWindow())
+        activateWindow();
+    ShowElementInfo(index);
+}
+
+void frmPerTable::cmbElem_Click(int index) {
+    ElementButton* button = cmbElem(index);
+    if (!button || !button->isChecked())
+        return;
+    // Clearing raises this handler again, nested; it finds the button unset.
+    button->setChecked(false);
+    AppendToFormula(ElementString(SymbolKey(index)));
+}
+
+void frmPerTable::cmbElem_MouseDown(int index, Qt::MouseButton button, const QPoint& globalPos) {
+    if (button != Qt::RightButton)
+        return;
+    state_.MenuElement = qint16(index);
+    mnuElement->popup(globalPos);
+}
+
+void frmPerTable::Form_MouseMove() {
+    state_.HoverIndex = -1;
+}
+
+void frmPerTable::picKovy_MouseMove(int) {
+    state_.HoverIndex = -1;
+}
+
+void frmPerTable::Form_KeyPress(const QString& text) {
+    if (IsFormulaKey(text))
+        AppendToFormula(text);
+}
+
+void frmPerTable::AppendToFormula(const QString& text) {
+    if (calculator_)
+        calculator_->AppendToFormula(text);
+}
+
 void frmPerTable::LoadTableSettings() {
     move(TwipsToPixels(qRound(ReadPlace(Profile(), QString::fromLatin1(KeyTLeft)))), y());
     move(x(), TwipsToPixels(qRound(ReadPlace(Profile(), QString::fromLatin1(KeyTTop)))));
@@ -322,7 +391,32 @@ void frmPerTable::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void frmPerTable::HandleMouseMove(QWidget* widget, const QMouseEvent& event) {
+    const auto holds = [widget](const QList<QFrame*>& list) {
+        return std::any_of(list.begin(), list.end(), [widget](QWidget* w) { return w == widget; });
+    };
+    if (auto* button = qobject_cast<ElementButton*>(widget)) {
+        cmbElem_MouseMove(int(buttons_.indexOf(button)));
+    } else if (const qsizetype bar = metalBars_.indexOf(widget); bar >= 0) {
+        picKovy_MouseMove(int(bar));
+    } else if (holds(swatches_) || holds(lines_)) {
+        Form_MouseMove(); // shapes and lines count as background
+    } else if (widget == face_ && !face_->childAt(event.position().toPoint())) {
+        Form_MouseMove(); // not a move passed up from a label or a frame
+    }
+}
+
 bool frmPerTable::eventFilter(QObject* watched, QEvent* event) {
+    const bool mine = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
+    if (mine && event->type() == QEvent::MouseMove) {
+        HandleMouseMove(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+    } else if (mine && event->type() == QEvent::MouseButtonPress) {
+        if (auto* button = qobject_cast<ElementButton*>(watched)) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            cmbElem_MouseDown(int(buttons_.indexOf(button)), press->button(),
+                              press->globalPosition().toPoint());
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         // Only the first delivery, to the focused control, not its passing on to the parents.

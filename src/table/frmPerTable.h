@@ -18,6 +18,7 @@
 #include "table/TableState.h"
 
 class QColorDialog;
+class QMouseEvent;
 
 namespace tessaro {
 
@@ -62,6 +63,22 @@ public:
     /// Click on the info panel's crystal picture: shows the legend and checks its menu item.
     void imgPictureS_Click();
 
+    /// Pointer move over cmbElem(index): the first move focuses the button, activates the
+    /// window and shows the element's info; further moves over the same button do nothing.
+    void cmbElem_MouseMove(int index);
+    /// Click event of cmbElem(index): a set button is cleared again and the element's symbol
+    /// appended to the calculator's formula.
+    void cmbElem_Click(int index);
+    /// Mouse button down on cmbElem(index): the right button opens the element menu on it.
+    void cmbElem_MouseDown(int index, Qt::MouseButton button, const QPoint& globalPos);
+    /// Pointer move over the window's background: no element is hovered any more.
+    void Form_MouseMove();
+    /// Pointer move over metal-line bar picKovy(index): no element is hovered any more.
+    void picKovy_MouseMove(int index);
+    /// A key press previewed by the window: digits, ",", "." and "x" are appended to the
+    /// calculator's formula; the focused control still gets the key.
+    void Form_KeyPress(const QString& text);
+
     /// Reads the table's settings: place, scheme number, panels, docking state, colour scheme.
     void LoadTableSettings();
     /// Writes the table's settings: place unless minimized, scheme, panels, docking state, and
@@ -101,6 +118,7 @@ public:
     QMenu* mnuBarvaM = nullptr;          // the Colors menu
     QMenu* mnuInfo = nullptr;            // the Info menu
     QColorDialog* codDialog = nullptr;   // colour dialog of the Colors menu
+    QMenu* mnuElement = nullptr;         // "&Element" pop-up menu of an element button
 
 signals:
     /// A key press in the window, seen before the control that has the focus gets it.
@@ -112,6 +130,9 @@ protected:
 
 private:
     ElementButton* MakeElementButton();
+    void AddElementButton(ElementButton* button);
+    void AppendToFormula(const QString& text);
+    void HandleMouseMove(QWidget* widget, const QMouseEvent& event);
     void BuildFace();
     void BuildMenus();
     void RepaintField(ColorField field);

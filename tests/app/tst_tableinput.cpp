@@ -1,0 +1,220 @@
+// The table as an input pad for the calculator: hovering, element clicks, typed characters and
+// the right button, through real pointer and key events.
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+
+#include "AppFixture.h"
+#include "app/Twips.h"
+
+using namespace tessaro;
+using namespace tessaro::testing;
+
+namespace {
+
+// Element shown by the info panel before the last move, to see whether that move showed anew.
+constexpr int Marker = 50;
+
+// Counts the key presses that reach one control.
+class KeyCounter : public QObject {
+public:
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        presses += event->type() == QEvent::KeyPress ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+class TableInputTest : public QObject {
+    Q_OBJECT
+    AppFixture app;
+    frmPerTable* table = nullptr;
+
+    // Moves the pointer onto a named place of the table face.
+    void MoveTo(const QString& place) {
+        QWidget* widget = table->Face();
+        QPoint point = TwipsPoint(150, 3300); // empty background left of the legend
+        if (place.startsWith(u'e')) {
+            widget = table->cmbElem(place.mid(1).remove(u'\'').toInt());
+            point = widget->rect().center() + (place.endsWith(u'\'') ? QPoint(3, 2) : QPoint());
+        } else if (place == u"label") {
+            widget = table->lblPopis(0);
+            point = widget->rect().center();
+        } else if (place == u"info frame") {
+            widget = table->fraEl_Info;
+            point = QPoint(1, 10); // left of its grey card
+        } else if (place == u"bar") {
+            widget = table->picKovy(0);
+            point = widget->rect().center();
+        } else if (place == u"swatch") {
+            widget = table->shpLegenda(0);
+            point = widget->rect().center();
+        } else if (place == u"line") {
+            widget = table->Line1(0);
+            point = QPoint(5, 0);
+        }
+        QTest::mouseMove(widget, point);
+    }
+
+private slots:
+    void init() {
+        app.Start();
+        table = app.OpenTable();
+        QVERIFY(table);
+        // A move to where the pointer already is raises nothing: start from the background.
+        QTest::mouseMove(table->Face(), QPoint(1, 1));
+    }
+    void cleanup() { app.Stop(); }
+
+    void hover_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<int>("hover");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("A then B") << QStringList{"e0", "e7"} << 7 << 7;
+        QTest::newRow("twice within A") << QStringList{"e0", "e0'"} << 0 << Marker;
+        QTest::newRow("A, background, A") << QStringList{"e0", "background", "e0"} << 0 << 0;
+        QTest::newRow("A, metal line, A") << QStringList{"e4", "bar", "e4"} << 4 << 4;
+        QTest::newRow("A, legend swatch, A") << QStringList{"e0", "swatch", "e0"} << 0 << 0;
+        QTest::newRow("A, line, A") << QStringList{"e25", "line", "e25"} << 25 << 25;
+        QTest::newRow("A, label, A") << QStringList{"e0", "label", "e0"} << 0 << Marker;
+        QTest::newRow("A, info frame, A") << QStringList{"e0", "info frame", "e0"} << 0 << Marker;
+        QTest::newRow("A onto background") << QStringList{"e0", "background"} << -1 << Marker;
+        QTest::newRow("A onto label") << QStringList{"e0", "label"} << 0 << Marker;
+    }
+    void hover() {
+        QFETCH(QStringList, path);
+        QFETCH(int, hover);
+        QFETCH(int, shown);
+        for (qsizetype step = 0; step < path.size(); ++step) {
+            if (step == path.size() - 1)
+                table->ShowElementInfo(Marker);
+            MoveTo(path[step]);
+        }
+        QCOMPARE(table->State().HoverIndex, hover);
+        QCOMPARE(table->lblEl_Info(0)->text(), EnglishNameShown(shown));
+    }
+
+    void focusAndActivationFollowThePointer() {
+        app.calculator->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.calculator.get()));
+        MoveTo(QStringLiteral("e7"));
+        QTRY_VERIFY(table->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), table->cmbElem(7));
+    }
+
+    void clicks_data() {
+        QTest::addColumn<QList<int>>("elements");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("hydrogen") << QList<int>{0} << false << "H"
+                                  << "";
+        QTest::newRow("oxygen") << QList<int>{7} << false << "O"
+                                << "";
+        QTest::newRow("Ku, automatic") << QList<int>{103} << true << "Ku"
+                                       << "input error";
+        QTest::newRow("twice") << QList<int>{0, 0} << false << "HH"
+                               << "";
+        QTest::newRow("NaCl, automatic") << QList<int>{10, 16} << true << "NaCl"
+                                         << "58.4428";
+    }
+    void clicks() {
+        QFETCH(QList<int>, elements);
+        QFETCH(bool, automatic);
+        QFETCH(QString, formula);
+        QFETCH(QString, result);
+        app.SetAuto(automatic);
+        for (int element : elements) {
+            QTest::mouseClick(table->cmbElem(element), Qt::LeftButton);
+            QVERIFY(!table->cmbElem(element)->isChecked());
+        }
+        QCOMPARE(app.calculator->FormulaText(), formula);
+        QCOMPARE(app.Result()->text(), result);
+    }
+
+    void clickAppendsAtTheEndWhateverTheCaret() {
+        app.calculator->SetFormulaText(QStringLiteral("H2SO4"));
+        auto* box = app.calculator->findChild<QTextEdit*>("rtbVzorec");
+        QTextCursor caret = box->textCursor();
+        caret.setPosition(1);
+        box->setTextCursor(caret);
+        QTest::mouseClick(table->cmbElem(7), Qt::LeftButton);
+        QCOMPARE(app.calculator->FormulaText(), QStringLiteral("H2SO4O"));
+    }
+
+    void keys_data() {
+        QTest::addColumn<bool>("onButton");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("formula");
+        const int keyX = int(Qt::Key_X); // the key of both "x" and "X"
+        QTest::newRow("digit") << true << int(Qt::Key_7) << "7"
+                               << "7";
+        QTest::newRow("digit, no focus") << false << int(Qt::Key_0) << "0"
+                                         << "0";
+        QTest::newRow("comma") << true << int(Qt::Key_Comma) << ","
+                               << ",";
+        QTest::newRow("point") << true << int(Qt::Key_Period) << "."
+                               << ".";
+        QTest::newRow("x") << true << keyX << "x"
+                           << "x";
+        QTest::newRow("upper-case X") << true << keyX << "X"
+                                      << "";
+        QTest::newRow("letter") << true << int(Qt::Key_A) << "a"
+                                << "";
+        QTest::newRow("bracket") << true << int(Qt::Key_ParenLeft) << "("
+                                 << "";
+        QTest::newRow("Backspace") << true << int(Qt::Key_Backspace) << "\b"
+                                   << "";
+        QTest::newRow("Enter") << true << int(Qt::Key_Return) << "\r"
+                               << "";
+        QTest::newRow("space, no focus") << false << int(Qt::Key_Space) << " "
+                                         << "";
+        QTest::newRow("space toggles the button") << true << int(Qt::Key_Space) << " "
+                                                  << "O";
+    }
+    void keys() {
+        QFETCH(bool, onButton);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, formula);
+        if (onButton)
+            MoveTo(QStringLiteral("e7"));
+        else if (QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+        QTRY_VERIFY(table->isActiveWindow());
+        QWidget* target = onButton ? static_cast<QWidget*>(table->cmbElem(7)) : table;
+        QCOMPARE(QApplication::focusWidget(), onButton ? target : nullptr);
+        KeyCounter counter;
+        target->installEventFilter(&counter);
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::NoModifier);
+        QCOMPARE(counter.presses, 1); // the key still reaches the control
+        QCOMPARE(app.calculator->FormulaText(), formula);
+        QVERIFY(!table->cmbElem(7)->isChecked());
+    }
+
+    void rightButtonOpensTheElementMenu() {
+        MoveTo(QStringLiteral("e7"));
+        QTest::mousePress(table->cmbElem(7), Qt::RightButton);
+        QCOMPARE(table->State().MenuElement, 7);
+        QTRY_VERIFY(table->mnuElement->isVisible());
+        QCOMPARE(table->mnuElement->title(), QStringLiteral("&Element"));
+        QVERIFY(!table->menuBar()->actions().contains(table->mnuElement->menuAction()));
+        table->mnuElement->hide();
+        QCOMPARE(app.calculator->FormulaText(), QString());
+        QVERIFY(!table->cmbElem(7)->isChecked());
+        QCOMPARE(table->State().HoverIndex, 7);
+
+        QTest::mousePress(table->cmbElem(8), Qt::MiddleButton);
+        QCOMPARE(table->State().MenuElement, 7);
+        QVERIFY(!table->mnuElement->isVisible());
+        QTest::mouseRelease(table->cmbElem(8), Qt::MiddleButton);
+    }
+};
+
+TESSARO_APP_TEST_MAIN(TableInputTest)
+
+#include "tst_tableinput.moc"
