@@ -9,10 +9,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 
 #include <algorithm>
 
 #include "app/Twips.h"
+#include "app/basAPI.h"
 #include "calculator/frmTessaro.h"
 #include "resources/elements/CrystalPictures.h"
 #include "resources/elements/ElementStrings.h"
@@ -22,6 +24,7 @@
 #include "table/ColorMenu.h"
 #include "table/ColorSchemes.h"
 #include "table/ColorValue.h"
+#include "table/Docking.h"
 #include "table/InfoFields.h"
 #include "table/PanelLook.h"
 
@@ -135,6 +138,15 @@ void frmPerTable::BuildFace() {
         label->setGeometry(TwipsRect(place.left(), place.top(), place.width(), place.height()));
         legendLabels_.append(label);
     }
+
+    chkOnTop = new QPushButton(face_);
+    chkOnTop->setCheckable(true);
+    chkOnTop->setGeometry(TwipsRect(8610, 4290, 420, 420));
+    chkOnTop->setIcon(QIcon(QPixmap::fromImage(OnTopPicture())));
+    chkOnTop->setIconSize(QSize(16, 16));
+    chkOnTop->setToolTip(QStringLiteral("calculator window on top"));
+    // Setting or clearing from code is a click as well, as DockCalculator relies on.
+    connect(chkOnTop, &QAbstractButton::toggled, this, &frmPerTable::chkOnTop_Click);
 
     fraEl_Info = new InfoPanel(face_);
     fraSymbols = new CrystalLegend(face_);
@@ -355,6 +367,33 @@ void frmPerTable::AppendToFormula(const QString& text) {
         calculator_->AppendToFormula(text);
 }
 
+void frmPerTable::DockCalculator() {
+    state_.InTable = 1;
+    if (calculator_) {
+        const QPoint corner = DockedCalculatorCorner(
+            QPoint(PixelsToTwips(x()), PixelsToTwips(y())),
+            QPoint(PixelsToTwips(fraEl_Info->x()), PixelsToTwips(fraEl_Info->y())));
+        // A minimized calculator gets its normal place and stacking and stays minimized.
+        calculator_->SetTopTwips(corner.y());
+        calculator_->SetLeftTwips(corner.x());
+        basAPI::SetWindowZOrder(calculator_, basAPI::ZOrderTopmost);
+    }
+    chkOnTop->setChecked(true);
+}
+
+void frmPerTable::UndockCalculator() {
+    state_.InTable = 0;
+    if (calculator_)
+        basAPI::SetWindowZOrder(calculator_, basAPI::ZOrderNotTopmost);
+}
+
+void frmPerTable::chkOnTop_Click() {
+    if (chkOnTop->isChecked())
+        DockCalculator();
+    else
+        UndockCalculator();
+}
+
 void frmPerTable::LoadTableSettings() {
     move(TwipsToPixels(qRound(ReadPlace(Profile(), QString::fromLatin1(KeyTLeft)))), y());
     move(x(), TwipsToPixels(qRound(ReadPlace(Profile(), QString::fromLatin1(KeyTTop)))));
@@ -365,8 +404,9 @@ void frmPerTable::LoadTableSettings() {
     infoItems_[1]->setChecked(ReadBool(Profile(), QString::fromLatin1(KeyCrystal)));
     if (infoItems_[1]->isChecked())
         fraSymbols->show();
-    // Docking the calculator on a positive InTable joins with the calculator coupling.
     state_.InTable = ReadSmallInt(Profile(), QString::fromLatin1(KeyInTable));
+    if (state_.InTable > 0)
+        DockCalculator();
     if (state_.SchemeNumber >= 5)
         ApplyColorScheme(5);
     else if (state_.SchemeNumber >= 1)

@@ -19,6 +19,7 @@
 
 class QColorDialog;
 class QMouseEvent;
+class QPushButton;
 
 namespace tessaro {
 
@@ -79,6 +80,14 @@ public:
     /// calculator's formula; the focused control still gets the key.
     void Form_KeyPress(const QString& text);
 
+    /// Docks the calculator window over the info panel and keeps it on top; sets the toggle,
+    /// whose nested click docks once more to the same place.
+    void DockCalculator();
+    /// Makes the calculator an ordinary window again where it stands.
+    void UndockCalculator();
+    /// Click event of chkOnTop: set docks, unset undocks.
+    void chkOnTop_Click();
+
     /// Reads the table's settings: place, scheme number, panels, docking state, colour scheme.
     void LoadTableSettings();
     /// Writes the table's settings: place unless minimized, scheme, panels, docking state, and
@@ -119,6 +128,7 @@ public:
     QMenu* mnuInfo = nullptr;            // the Info menu
     QColorDialog* codDialog = nullptr;   // colour dialog of the Colors menu
     QMenu* mnuElement = nullptr;         // "&Element" pop-up menu of an element button
+    QPushButton* chkOnTop = nullptr;     // docking toggle: calculator window on top
 
 signals:
     /// A key press in the window, seen before the control that has the focus gets it.

@@ -117,8 +117,8 @@ void TableSettingsTest::smallIntegers_data() {
                                      << "0" << 4 << 0 << "4";
     QTest::newRow("intable -1 comes back") << "1"
                                            << "-1" << 1 << -1 << "1";
-    QTest::newRow("intable 2 comes back") << "1"
-                                          << "2" << 1 << 2 << "1";
+    QTest::newRow("intable 2 docks, 1 written back") << "1"
+                                                     << "2" << 1 << 1 << "1";
     QTest::newRow("text reads 0") << "abc"
                                   << "x" << 0 << 0 << "0";
 }

@@ -1,4 +1,4 @@
-// The table window's icon and the panels' close mark as XPM text.
+// The table window's icon, the panels' close mark and the docking toggle's face as XPM text.
 
 #include "resources/elements/TablePictures.h"
 
@@ -24,6 +24,16 @@ const char* const kCloseMark[] = {
     "wggggkkggggdd", "wggggkkggggdd", "wgggkggkgggdd", "wggkggggkggdd", "wggggggggggdd",
     "wggggggggggdd", "wdddddddddddd", "ddddddddddddd"};
 
+// Docking toggle: a small white window with a navy title bar in front of a larger grey one
+// with a dark title bar, as the calculator stands over the table when docked.
+const char* const kOnTop[] = {
+    "16 16 6 1",        ". c None",         "k c #404040",      "d c #808080",
+    "g c #C0C0C0",      "b c #000080",      "w c #FFFFFF",      ".....kkkkkkkkkkk",
+    ".....kdddddddddk", ".....kgggggggggk", ".....kgggggggggk", ".....kgggggggggk",
+    "kkkkkkkkkkkggggk", "kbbbbbbbbbkggggk", "kwwwwwwwwwkggggk", "kwwwwwwwwwkggggk",
+    "kwwwwwwwwwkggggk", "kwwwwwwwwwkkkkkk", "kwwwwwwwwwk.....", "kwwwwwwwwwk.....",
+    "kwwwwwwwwwk.....", "kwwwwwwwwwk.....", "kkkkkkkkkkk....."};
+
 } // namespace
 
 QIcon TableWindowIcon() {
@@ -32,6 +42,10 @@ QIcon TableWindowIcon() {
 
 QImage CloseMarkPicture() {
     return QImage(kCloseMark);
+}
+
+QImage OnTopPicture() {
+    return QImage(kOnTop);
 }
 
 } // namespace tessaro

@@ -1,0 +1,22 @@
+#pragma once
+
+// The window-stacking call: SetWindowZOrder puts a top-level window always on top, at the top of
+// the ordinary windows, or back to ordinary stacking, without moving, resizing or activating it.
+// The table window's docking uses it on the calculator window.
+
+class QWidget;
+
+namespace tessaro::basAPI {
+
+/// Mode of SetWindowZOrder: always on top of other windows.
+inline constexpr int ZOrderTopmost = 0;
+/// Mode of SetWindowZOrder: at the top of the ordinary windows.
+inline constexpr int ZOrderTop = 1;
+/// Mode of SetWindowZOrder: an ordinary window again.
+inline constexpr int ZOrderNotTopmost = 2;
+
+/// Restacks window by mode (0 always on top, 1 top of the ordinary windows, 2 ordinary) and
+/// shows it if hidden; it is neither moved, resized nor activated. Other modes do nothing.
+void SetWindowZOrder(QWidget* window, int mode);
+
+} // namespace tessaro::basAPI

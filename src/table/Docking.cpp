@@ -1,0 +1,10 @@
+#include "table/Docking.h"
+
+namespace tessaro {
+
+QPoint DockedCalculatorCorner(QPoint tableCorner, QPoint infoPanelPlace) {
+    // The sum mixes the outer frame and the client area, as the docked place always has.
+    return tableCorner + infoPanelPlace + QPoint(25, 530);
+}
+
+} // namespace tessaro

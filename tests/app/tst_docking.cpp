@@ -1,0 +1,200 @@
+// Docking the calculator window over the table's info panel: the arithmetic, the toggle, docking
+// at load, undocking, moving the table, a minimized calculator, and the stacking call itself.
+
+#include <QPushButton>
+#include <QWindow>
+
+#include "AppFixture.h"
+#include "app/Twips.h"
+#include "app/basAPI.h"
+#include "settings/KeyTable.h"
+#include "table/Docking.h"
+
+using namespace tessaro;
+using namespace tessaro::testing;
+
+namespace {
+
+void StoreInTable(const QString& text) {
+    WriteSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(KeyInTable), text);
+}
+QString StoredInTable() {
+    return ReadSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(KeyInTable),
+                       QStringLiteral("<absent>"));
+}
+bool OnTop(QWidget* window) {
+    const bool flag = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    // The native window must have been told as well.
+    if (window->windowHandle() &&
+        window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint) != flag)
+        qWarning("native window stacking differs from the widget's");
+    return flag && (!window->windowHandle() ||
+                    window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+} // namespace
+
+class DockingTest : public QObject {
+    Q_OBJECT
+    AppFixture app;
+
+    QPoint DockedAt(QPoint tableTwips) const {
+        return TwipsPoint(tableTwips.x() + 1315, tableTwips.y() + 440);
+    }
+
+private slots:
+    void init() { app.Start(); }
+    void cleanup() { app.Stop(); }
+
+    void arithmetic_data() {
+        QTest::addColumn<QPoint>("table");
+        QTest::addColumn<QPoint>("panel");
+        QTest::addColumn<QPoint>("calculator");
+        QTest::newRow("table at 510, 510")
+            << QPoint(510, 510) << QPoint(1290, -90) << QPoint(1825, 950);
+        QTest::newRow("table at the origin")
+            << QPoint(0, 0) << QPoint(1290, -90) << QPoint(1315, 440);
+        QTest::newRow("another panel place")
+            << QPoint(100, 200) << QPoint(0, 0) << QPoint(125, 730);
+    }
+    void arithmetic() {
+        QFETCH(QPoint, table);
+        QFETCH(QPoint, panel);
+        QFETCH(QPoint, calculator);
+        QCOMPARE(DockedCalculatorCorner(table, panel), calculator);
+    }
+
+    void toggleDocksAndUndocks() {
+        frmPerTable* table = app.OpenTable();
+        QVERIFY(!table->chkOnTop->isChecked());
+        QCOMPARE(table->chkOnTop->toolTip(), QStringLiteral("calculator window on top"));
+        QCOMPARE(table->chkOnTop->geometry(), TwipsRect(8610, 4290, 420, 420));
+        const QSize size = app.calculator->size();
+
+        QTest::mouseClick(table->chkOnTop, Qt::LeftButton);
+        QCOMPARE(app.calculator->pos(), DockedAt({510, 510}));
+        QCOMPARE(app.calculator->size(), size);
+        QVERIFY(OnTop(app.calculator.get()));
+        QCOMPARE(table->State().InTable, 1);
+        QVERIFY(table->isActiveWindow()); // docking does not activate the calculator
+
+        QTest::mouseClick(table->chkOnTop, Qt::LeftButton);
+        QCOMPARE(table->State().InTable, 0);
+        QVERIFY(!OnTop(app.calculator.get()));
+        QCOMPARE(app.calculator->pos(), DockedAt({510, 510}));
+        QVERIFY(table->isActiveWindow());
+    }
+
+    void movingTheTableLeavesTheCalculator() {
+        frmPerTable* table = app.OpenTable();
+        table->chkOnTop->setChecked(true);
+        table->move(TwipsPoint(1200, 300));
+        QCOMPARE(app.calculator->pos(), DockedAt({510, 510}));
+        QVERIFY(OnTop(app.calculator.get()));
+        table->chkOnTop->setChecked(false);
+        table->chkOnTop->setChecked(true);
+        QCOMPARE(app.calculator->pos(), DockedAt({1200, 300}));
+        QVERIFY(OnTop(app.calculator.get()));
+    }
+
+    void dockingAtLoad_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("docked");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("1") << "1" << true << "1";
+        QTest::newRow("2 is written back as 1") << "2" << true << "1";
+        QTest::newRow("0") << "0" << false << "0";
+        QTest::newRow("-1 stays") << "-1" << false << "-1";
+    }
+    void dockingAtLoad() {
+        QFETCH(QString, stored);
+        QFETCH(bool, docked);
+        QFETCH(QString, written);
+        StoreInTable(stored);
+        const QPoint before = app.calculator->pos();
+        frmPerTable* table = app.OpenTable();
+        QCOMPARE(table->chkOnTop->isChecked(), docked);
+        QCOMPARE(table->State().InTable, docked ? 1 : stored.toInt());
+        QCOMPARE(OnTop(app.calculator.get()), docked);
+        QCOMPARE(app.calculator->pos(), docked ? DockedAt({510, 510}) : before);
+
+        table->close();
+        QCOMPARE(StoredInTable(), written);
+        // Closing the table does not release a docked calculator.
+        QCOMPARE(OnTop(app.calculator.get()), docked);
+    }
+
+    void reopeningDocksAgain() {
+        frmPerTable* table = app.OpenTable();
+        table->chkOnTop->setChecked(true);
+        table->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.calculator->move(0, 420);
+        table = app.OpenTable();
+        QVERIFY(table->chkOnTop->isChecked());
+        QCOMPARE(app.calculator->pos(), DockedAt({510, 510}));
+        QVERIFY(OnTop(app.calculator.get()));
+    }
+
+    void minimizedCalculator() {
+        frmPerTable* table = app.OpenTable();
+        app.calculator->showMinimized();
+        QTRY_VERIFY(app.calculator->isMinimized());
+        table->chkOnTop->setChecked(true);
+        QVERIFY(app.calculator->isMinimized());
+        QVERIFY(OnTop(app.calculator.get()));
+        QCOMPARE(table->State().InTable, 1);
+        app.calculator->showNormal();
+        QTRY_VERIFY(!app.calculator->isMinimized());
+        QCOMPARE(app.calculator->pos(), DockedAt({510, 510}));
+    }
+
+    void stackingCall_data() {
+        QTest::addColumn<bool>("onTopBefore");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("onTopAfter");
+        QTest::newRow("0 puts on top") << false << 0 << true;
+        QTest::newRow("0 keeps on top") << true << 0 << true;
+        QTest::newRow("2 ends on top") << true << 2 << false;
+        QTest::newRow("1 leaves on top as it is") << true << 1 << true;
+        QTest::newRow("1 on an ordinary window") << false << 1 << false;
+        QTest::newRow("3 does nothing") << true << 3 << true;
+        QTest::newRow("-1 does nothing") << false << -1 << false;
+    }
+    void stackingCall() {
+        QFETCH(bool, onTopBefore);
+        QFETCH(int, mode);
+        QFETCH(bool, onTopAfter);
+        QWidget* window = app.calculator.get();
+        basAPI::SetWindowZOrder(window, onTopBefore ? 0 : 2);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        const QRect geometry = window->frameGeometry();
+        const WId handle = window->winId();
+
+        basAPI::SetWindowZOrder(window, mode);
+        QCOMPARE(OnTop(window), onTopAfter);
+        QCOMPARE(window->frameGeometry(), geometry);
+        QCOMPARE(window->winId(), handle); // not re-created
+        QVERIFY(window->isVisible());
+        QVERIFY(other.isActiveWindow());
+    }
+
+    // The offscreen platform activates every window it shows, so only showing is checked here.
+    void stackingCallShowsAHiddenWindow() {
+        QWidget hidden;
+        hidden.move(40, 40);
+        basAPI::SetWindowZOrder(&hidden, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+        QVERIFY(OnTop(&hidden));
+        QCOMPARE(hidden.pos(), QPoint(40, 40));
+        QVERIFY(!hidden.testAttribute(Qt::WA_ShowWithoutActivating));
+        basAPI::SetWindowZOrder(nullptr, 0); // no window: nothing happens
+    }
+};
+
+TESSARO_APP_TEST_MAIN(DockingTest)
+
+#include "tst_docking.moc"
