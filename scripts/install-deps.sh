@@ -10,7 +10,7 @@ packages=(
   locales
   fonts-liberation fonts-wine
   poppler-utils
-  xvfb xdotool xclip openbox x11-utils
+  xvfb xdotool xclip openbox x11-utils imagemagick
   desktop-file-utils appstream
 )
 

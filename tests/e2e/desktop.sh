@@ -1,0 +1,356 @@
+#!/usr/bin/env bash
+# Tessaro on a real X server, driven as a user drives it: Xvfb at 96 DPI, the openbox window
+# manager, real pointer and key events from xdotool, results read back through the clipboard.
+#
+#   desktop.sh PROGRAM SOURCE_DIR [SCREENSHOT_DIR]
+#
+# PROGRAM is the built tessaro, SOURCE_DIR the source tree (the element placement table is read
+# from it), SCREENSHOT_DIR receives calculator.png, table-scheme1.png and table-scheme3.png.
+# Exits 0 when every check passed, 1 on the first failed check, 77 when no X session can be had.
+# E2E_KEEP=1 keeps the work folder (logs, settings file) for a look afterwards.
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/xsession.sh
+source "$here/xsession.sh"
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 PROGRAM SOURCE_DIR [SCREENSHOT_DIR]" >&2
+  exit 2
+fi
+program=$1
+source_dir=$2
+shots=${3:-}
+
+xs_require Xvfb openbox xdotool xclip xprop xwininfo xdpyinfo import convert
+
+XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-e2e.XXXXXX")
+trap xs_cleanup EXIT
+trap 'exit 1' INT TERM
+
+readonly CALC_TITLE='^Tessaro$'
+readonly TABLE_TITLE='^Periodic Table of The Elements$'
+readonly SETTINGS_NAME='Ostrin Tessaro.ini'
+# Seconds allowed for anything the program should do at once; generous for a loaded machine.
+readonly PATIENCE=30
+
+# --- reporting -------------------------------------------------------------------------------
+
+checks=0
+
+# Saves what the screen showed and the program printed, then stops the run.
+fail() {
+  echo "FAIL: $*"
+  local keep=${E2E_FAILURE_DIR:-$PWD}
+  if [ -n "${DISPLAY:-}" ]; then
+    import -window root "$keep/e2e-failure.png" 2>/dev/null &&
+      echo "      screen saved as $keep/e2e-failure.png"
+  fi
+  if [ -s "$XS_WORK/tessaro.log" ]; then
+    echo "      program output:"
+    sed 's/^/      | /' "$XS_WORK/tessaro.log"
+  fi
+  exit 1
+}
+
+pass() {
+  checks=$((checks + 1))
+  echo "ok    $*"
+}
+
+expect_eq() {
+  local what=$1 want=$2 got=$3
+  [ "$want" = "$got" ] || fail "$what: expected '$want', got '$got'"
+  pass "$what ($got)"
+}
+
+step() { echo "--- $*"; }
+
+# --- geometry --------------------------------------------------------------------------------
+
+# Pixels for twips at 96 DPI, rounded half away from zero as the program's own conversion does.
+px() {
+  local t=$1
+  if [ "$t" -ge 0 ]; then echo $(((t + 7) / 15)); else echo $(((t - 7) / 15)); fi
+}
+
+# Screen point of a place in twips on a window face that starts under the menu bar. The face
+# height (twips) tells where the menu bar ends: everything above it in the client is menu bar.
+face_point() {
+  local win=$1 face_height=$2 tx=$3 ty=$4 cx cy w h
+  read -r cx cy < <(xs_client_origin "$win")
+  read -r w h < <(xs_client_size "$win")
+  echo "$((cx + $(px "$tx"))) $((cy + h - $(px "$face_height") + $(px "$ty")))"
+}
+
+# The calculator's inner area below the menu bar is 4530 x 1125 twips; its controls lie in
+# Frame1 at 15, -90.
+calc_point() { face_point "$calc" 1125 $((15 + $1)) $((-90 + $2)); }
+# The table's client area below its menu bar is 9045 x 4710 twips.
+table_point() { face_point "$table" 4710 "$1" "$2"; }
+
+# Element symbol, left and top in twips, one line per ElementIndex, from the placement table.
+element_places() {
+  sed -n '/kElementPlaces{{/,/^}};/ s/^ *{"\([A-Za-z]*\)", *\([0-9]*\), *\([0-9]*\),.*/\1 \2 \3/p' \
+    "$source_dir/src/table/TableLayout.cpp"
+}
+
+# Screen point at the middle of an element button (435 x 420 twips).
+element_point() {
+  local symbol=$1 left top
+  read -r left top < <(awk -v s="$symbol" '$1 == s {print $2, $3; exit}' "$XS_WORK/places")
+  [ -n "$left" ] || fail "no element $symbol in the placement table"
+  table_point $((left + 217)) $((top + 210))
+}
+
+# Moves the pointer onto a point with two motion events, so the window under it sees a move even
+# when the pointer already stood there.
+hover() {
+  local x=$1 y=$2
+  xdotool mousemove $((x - 2)) $((y - 1))
+  xdotool mousemove "$x" "$y"
+}
+
+# --- clipboard -------------------------------------------------------------------------------
+
+readonly SENTINEL='-- no copy yet --'
+
+clipboard_out() { timeout 10 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_is_sentinel() { [ "$(clipboard_out)" = "$SENTINEL" ]; }
+
+# Puts a marker on the clipboard, owned by an xclip of ours until the program takes the
+# clipboard over, so a copy that never happened cannot pass for one.
+clipboard_arm() {
+  printf '%s' "$SENTINEL" >"$XS_WORK/sentinel"
+  xs_spawn xclip -quiet -selection clipboard -i "$XS_WORK/sentinel" >/dev/null 2>&1
+  xs_wait_for "$PATIENCE" clipboard_is_sentinel || fail "could not put a marker on the clipboard"
+}
+
+# Waits until the program has put something on the clipboard; writes it to the file given.
+clipboard_take() {
+  local file=$1 deadline=$((SECONDS + PATIENCE))
+  while :; do
+    if clipboard_out >"$file" && ! cmp -s "$file" "$XS_WORK/sentinel"; then
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "nothing was copied to the clipboard"
+    sleep 0.1
+  done
+}
+
+# --- windows ---------------------------------------------------------------------------------
+
+wait_active() {
+  local win=$1 what=$2
+  xs_wait_for "$PATIENCE" xs_is_active "$win" ||
+    fail "$what did not become the active window (active: $(xdotool getactivewindow 2>/dev/null))"
+}
+
+# The pointer over the formula box gives it the focus and activates the calculator.
+focus_formula() {
+  hover $(calc_point $((645 + 1687)) $((255 + 180)))
+  wait_active "$calc" "the calculator, with the pointer over its formula box,"
+}
+
+# The formula's plain text, copied with Ctrl+A Ctrl+C in the formula box; End then drops the
+# selection so that typing appends.
+read_formula() {
+  focus_formula
+  clipboard_arm
+  xdotool key ctrl+a ctrl+c
+  clipboard_take "$XS_WORK/formula"
+  xdotool key End
+  cat "$XS_WORK/formula"
+}
+
+# Replaces the formula by typed text: select all, then type over it.
+type_formula() {
+  focus_formula
+  xdotool key ctrl+a
+  xdotool type --delay 40 "$1"
+}
+
+# The result box's text, selected and copied as a user would: click into it, Ctrl+A, Ctrl+C.
+read_result() {
+  local x y
+  read -r x y < <(calc_point $((1635 + 765)) $((750 + 142)))
+  hover "$x" "$y"
+  xdotool click 1
+  wait_active "$calc" "the calculator, clicked in its result box,"
+  clipboard_arm
+  xdotool key ctrl+a ctrl+c
+  clipboard_take "$XS_WORK/result"
+  cat "$XS_WORK/result"
+}
+
+settings_file() { echo "$XDG_CONFIG_HOME/$SETTINGS_NAME"; }
+
+# Value of a key in a section of the settings file.
+setting() {
+  awk -v section="[$1]" -v key="$2" '
+    /^\[/ {inside = ($0 == section); next}
+    inside && index($0, key "=") == 1 {sub(/^[^=]*=/, ""); sub(/\r$/, ""); print; exit}
+  ' "$(settings_file)"
+}
+
+screenshot() {
+  local win=$1 name=$2
+  [ -n "$shots" ] || return 0
+  mkdir -p "$shots"
+  # Park the pointer off both windows so that no hover state or tooltip shows in the picture.
+  xdotool mousemove 1270 1010
+  import -frame -window "$win" "$shots/$name" || fail "screenshot $name"
+  echo "      saved $shots/$name"
+}
+
+# Colour of a screen pixel as hex RRGGBB.
+pixel_at() {
+  import -window root -crop "1x1+$1+$2" -depth 8 -format '%[hex:u.p{0,0}]' info:- 2>/dev/null
+}
+
+start_program() {
+  xs_spawn "$program" >>"$XS_WORK/tessaro.log" 2>&1
+  app_pid=$XS_LAST_PID
+  calc=$(xs_find_window "$CALC_TITLE" 90) || fail "the calculator window did not appear"
+  pass "calculator window '$(xdotool getwindowname "$calc")' mapped"
+}
+
+wait_exit() {
+  local deadline=$((SECONDS + PATIENCE))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end"
+    sleep 0.1
+  done
+  wait "$app_pid" 2>/dev/null
+  pass "the program ended (exit code $?)"
+}
+
+# --- the session -----------------------------------------------------------------------------
+
+mkdir -p "$XS_WORK/config" "$XS_WORK/runtime"
+chmod 700 "$XS_WORK/runtime"
+export XDG_CONFIG_HOME="$XS_WORK/config" XDG_RUNTIME_DIR="$XS_WORK/runtime"
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+
+element_places >"$XS_WORK/places"
+expect_eq "element places read from the placement table" 104 "$(wc -l <"$XS_WORK/places")"
+
+step "X server and window manager"
+xs_start_x || fail "Xvfb did not start"
+xs_start_wm || fail "openbox did not start"
+pass "Xvfb on $DISPLAY with openbox"
+
+step "calculator: start with an empty settings store"
+start_program
+wait_active "$calc" "the calculator"
+pass "the calculator is the active window at start"
+read -r calc_w calc_h < <(xs_client_size "$calc")
+expect_eq "calculator inner width at 96 DPI (4530 twips)" 302 "$calc_w"
+
+step "calculator: typing and Enter"
+xdotool type --delay 40 'H2O'
+xdotool key Return
+expect_eq "result of H2O after Enter" "18.01534" "$(read_result)"
+expect_eq "formula after Enter (no line break)" "H2O" "$(read_formula)"
+
+step "calculator: automatic mode"
+type_formula 'NaCl'
+expect_eq "formula typed with automatic mode off" "NaCl" "$(read_formula)"
+expect_eq "result unchanged with automatic mode off" "18.01534" "$(read_result)"
+focus_formula
+xdotool key ctrl+m
+expect_eq "Ctrl+M switches automatic mode on and calculates at once" "58.4428" "$(read_result)"
+type_formula 'Fe2(SO4)3'
+expect_eq "result follows typing in automatic mode" "399.8788" "$(read_result)"
+type_formula 'Ku'
+expect_eq "unknown element" "input error" "$(read_result)"
+
+step "calculator: clear"
+focus_formula
+xdotool key ctrl+d
+xdotool type --delay 40 'CuSO4.5H2O'
+expect_eq "formula after Ctrl+D and typing (cleared, focus kept)" "CuSO4.5H2O" "$(read_formula)"
+expect_eq "result of the hydrate" "249.6783" "$(read_result)"
+focus_formula
+screenshot "$calc" calculator.png
+
+step "calculator: the exit question answered No"
+xdotool key ctrl+q
+xs_wait_for "$PATIENCE" eval '! xs_is_active "$calc"' || fail "Ctrl+Q showed no question"
+question=$(xdotool getactivewindow)
+expect_eq "title of the exit question" "Tessaro" "$(xdotool getwindowname "$question")"
+xdotool key n
+wait_active "$calc" "the calculator, after No,"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended although the answer was No"
+pass "No keeps the program running"
+
+step "table: Ctrl+T opens it"
+focus_formula
+xdotool key ctrl+d
+xdotool key ctrl+t
+table=$(xs_find_window "$TABLE_TITLE" 90) || fail "Ctrl+T showed no table window"
+pass "table window '$(xdotool getwindowname "$table")' mapped"
+wait_active "$table" "the table window"
+read -r table_w table_h < <(xs_client_size "$table")
+expect_eq "table inner width at 96 DPI (9045 twips)" 603 "$table_w"
+# It opens over the calculator; moved aside as a user would drag it, both can be seen and reached.
+xdotool windowmove "$table" 420 220
+xs_wait_for "$PATIENCE" eval '[ "$(xs_client_origin "$table")" = "420 220" ]' ||
+  fail "the table window could not be moved aside"
+screenshot "$table" table-scheme1.png
+
+step "table: hovering and clicking elements, typing in the table"
+click_element() {
+  hover $(element_point "$1")
+  wait_active "$table" "the table, with the pointer over $1,"
+  xdotool click 1
+}
+click_element Cu
+click_element S
+click_element O
+# Digits, "," "." and a lower-case x are appended; other characters are not.
+xdotool type --delay 40 '4X(x5'
+click_element H
+xdotool type --delay 40 '2'
+click_element O
+expect_eq "formula built in the table" "CuSO4x5H2O" "$(read_formula)"
+expect_eq "result follows the table's input in automatic mode" "249.6783" "$(read_result)"
+
+step "table: colour scheme by the Colors menu's shortcut"
+read -r probe_x probe_y < <(awk '$1 == "Na" {print $2 + 60, $3 + 60}' "$XS_WORK/places")
+read -r probe_x probe_y < <(table_point "$probe_x" "$probe_y")
+hover $(element_point Na)
+wait_active "$table" "the table, with the pointer over Na,"
+scheme1_pixel=$(pixel_at "$probe_x" "$probe_y")
+[ -n "$scheme1_pixel" ] || fail "could not read a screen pixel"
+xdotool key ctrl+F3
+xs_wait_for "$PATIENCE" eval '[ "$(pixel_at "$probe_x" "$probe_y")" != "$scheme1_pixel" ]' ||
+  fail "Ctrl+F3 did not recolour the sodium button ($scheme1_pixel)"
+pass "Ctrl+F3 recolours the buttons ($scheme1_pixel -> $(pixel_at "$probe_x" "$probe_y"))"
+screenshot "$table" table-scheme3.png
+read -r table_x table_y < <(xs_outer_corner "$table")
+
+step "exit: the question answered Yes"
+focus_formula
+read -r calc_x calc_y < <(xs_outer_corner "$calc")
+xdotool key ctrl+q
+xs_wait_for "$PATIENCE" eval '! xs_is_active "$calc"' || fail "Ctrl+Q showed no question"
+xdotool key y
+wait_exit
+
+step "settings written at exit"
+[ -f "$(settings_file)" ] || fail "no settings file $(settings_file)"
+pass "settings file '$SETTINGS_NAME' written"
+expect_eq "auto" "True" "$(setting profile auto)"
+expect_eq "CLeft: the calculator's last outer left edge in twips" $((calc_x * 15)) "$(setting profile CLeft)"
+expect_eq "CTop: the calculator's last outer top edge in twips" $((calc_y * 15)) "$(setting profile CTop)"
+expect_eq "TLeft: the table's last outer left edge in twips" $((table_x * 15)) "$(setting profile TLeft)"
+expect_eq "TTop: the table's last outer top edge in twips" $((table_y * 15)) "$(setting profile TTop)"
+expect_eq "value: the colour scheme" 3 "$(setting profile value)"
+expect_eq "elements: info panel shown" True "$(setting profile elements)"
+expect_eq "crystal: legend hidden" False "$(setting profile crystal)"
+grep -q '^\[colors\]' "$(settings_file)" && fail "user colours written although scheme 3 was in use"
+pass "no [colors] section with a built-in scheme"
+
+echo "$checks checks passed"
