@@ -190,8 +190,7 @@ void frmPerTable::BuildMenus() {
     }
 
     // Never in the menu bar: a right button press on an element pops it up.
-    mnuElement = new QMenu(QStringLiteral("&Element"), this);
-    mnuElement->setObjectName(QStringLiteral("mnuElement"));
+    mnuElement = new ElementMenu(*this);
 }
 
 void frmPerTable::Load() {

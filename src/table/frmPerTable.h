@@ -13,6 +13,7 @@
 
 #include "table/CrystalLegend.h"
 #include "table/ElementButton.h"
+#include "table/ElementMenu.h"
 #include "table/InfoPanel.h"
 #include "table/TableLayout.h"
 #include "table/TableState.h"
@@ -127,7 +128,7 @@ public:
     QMenu* mnuBarvaM = nullptr;          // the Colors menu
     QMenu* mnuInfo = nullptr;            // the Info menu
     QColorDialog* codDialog = nullptr;   // colour dialog of the Colors menu
-    QMenu* mnuElement = nullptr;         // "&Element" pop-up menu of an element button
+    ElementMenu* mnuElement = nullptr;   // "&Element" pop-up menu of an element button
     QPushButton* chkOnTop = nullptr;     // docking toggle: calculator window on top
 
 signals:

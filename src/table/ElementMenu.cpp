@@ -1,0 +1,130 @@
+#include "table/ElementMenu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "resources/elements/ElementStrings.h"
+#include "table/ElementPrint.h"
+#include "table/InfoFields.h"
+#include "table/frmPerTable.h"
+
+namespace tessaro {
+namespace {
+
+const QString Title = QStringLiteral("Tessaro");
+
+bool PrinterInstalled() {
+    return !QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+} // namespace
+
+ElementMenu::ElementMenu(frmPerTable& table)
+    : QMenu(QStringLiteral("&Element"), &table), table_(table) {
+    setObjectName(QStringLiteral("mnuElement"));
+    const char* captions[] = {"&copy element info to clipboard", nullptr, "&print element info",
+                              nullptr, "&display element info"};
+    for (int index = 0; index < 5; ++index) {
+        QAction* item =
+            captions[index] ? addAction(QString::fromLatin1(captions[index])) : addSeparator();
+        if (captions[index])
+            connect(item, &QAction::triggered, this,
+                    [this, index] { mnuElementFunc_Click(index); });
+        items_.append(item);
+    }
+}
+
+QAction* ElementMenu::mnuElementFunc(int index) const {
+    return index >= 0 && index < items_.size() ? items_[index] : nullptr;
+}
+
+ElementExportParts ElementMenu::ExportParts() const {
+    ElementExportParts parts;
+    parts.symbol = ElementString(SymbolKey(table_.State().MenuElement));
+    for (std::size_t k = 0; k < parts.captions.size(); ++k)
+        parts.captions[k] = table_.lblEl_Info(200 + int(k))->text();
+    for (std::size_t k = 0; k < parts.values.size(); ++k)
+        parts.values[k] = table_.lblEl_Info(int(k))->text();
+    parts.crystalName =
+        ElementString(KeyCrystalName + LeadingNumber(table_.lblEl_Info(11)->text()));
+    return parts;
+}
+
+void ElementMenu::mnuElementFunc_Click(int index) {
+    if (index == 0)
+        CopyToClipboard();
+    else if (index == 2)
+        PrintElementInfo(TabbedText(ExportParts()));
+    else if (index == 4)
+        DisplayInfo();
+}
+
+void ElementMenu::CopyToClipboard() {
+    const QString text = ClipboardText(ExportParts());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+    // The clipboard can be held by another program; read back what it now holds.
+    if (clipboard->text() != text)
+        Report(QStringLiteral("The element info could not be put on the clipboard."));
+}
+
+void ElementMenu::DisplayInfo() {
+    QMessageBox box(QMessageBox::NoIcon, Title, TabbedText(ExportParts()), QMessageBox::Ok,
+                    &table_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void ElementMenu::PrintElementInfo(const QString& text) {
+    const QPointer<ElementMenu> alive(this);
+    if (QMessageBox::question(&table_, Title, QStringLiteral("Print element info?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes ||
+        !alive)
+        return;
+    if (!PrinterInstalled()) {
+        OfferPdf(text, QStringLiteral("No printer is installed."));
+        return;
+    }
+    QPrinter printer;
+    if (!PrintElementPages(printer, text))
+        OfferPdf(text, QStringLiteral("The element info could not be printed."));
+}
+
+void ElementMenu::OfferPdf(const QString& text, const QString& reason) {
+    const QPointer<ElementMenu> alive(this);
+    if (QMessageBox::warning(&table_, Title,
+                             reason + QStringLiteral(" Save it as a PDF file instead?"),
+                             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes ||
+        !alive)
+        return;
+    QFileDialog dialog(&table_, QStringLiteral("Save Element Info"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(ElementString(SymbolKey(table_.State().MenuElement)) +
+                      QStringLiteral(".pdf"));
+    if (dialog.exec() != QDialog::Accepted || !alive || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    if (!PrintElementPages(pdf, text))
+        Report(QStringLiteral("The PDF file could not be written:\n") + path);
+}
+
+void ElementMenu::Report(const QString& message) {
+    QMessageBox::warning(&table_, Title, message);
+}
+
+} // namespace tessaro

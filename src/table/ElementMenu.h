@@ -1,0 +1,47 @@
+#pragma once
+
+// The element menu mnuElement of the table window: a right button press on an element button
+// pops it up, and its items copy, print or show the info panel's element data (ElementExport
+// builds the texts, ElementPrint prints them). Failures are reported in message boxes.
+
+#include <QList>
+#include <QMenu>
+
+#include "table/ElementExport.h"
+
+class QAction;
+
+namespace tessaro {
+
+class frmPerTable;
+
+/// The pop-up menu "&Element" and its actions on the table's MenuElement.
+class ElementMenu : public QMenu {
+    Q_OBJECT
+public:
+    /// The menu of table, never shown in its menu bar.
+    explicit ElementMenu(frmPerTable& table);
+
+    /// Item mnuElementFunc(index): 0 copy, 2 print, 4 display; 1 and 3 are separators.
+    QAction* mnuElementFunc(int index) const;
+    /// Carries out item index: 0 copies, 2 prints, 4 shows the element info; others do nothing.
+    void mnuElementFunc_Click(int index);
+    /// Asks "Print element info?" and on Yes prints text; without a printer, or when printing
+    /// fails, offers to save the pages as a PDF file instead.
+    void PrintElementInfo(const QString& text);
+
+    /// The parts of the exports: symbol of MenuElement, the panel's captions and values, and the
+    /// name of the shown element's crystal code.
+    ElementExportParts ExportParts() const;
+
+private:
+    void CopyToClipboard();
+    void DisplayInfo();
+    void OfferPdf(const QString& text, const QString& reason);
+    void Report(const QString& message);
+
+    frmPerTable& table_;
+    QList<QAction*> items_; // mnuElementFunc(0) to mnuElementFunc(4)
+};
+
+} // namespace tessaro
