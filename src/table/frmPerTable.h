@@ -5,7 +5,8 @@
 // ColorSchemes and the Colors menu (ColorMenu); InfoPanel and CrystalLegend show the element
 // data of ElementStrings. The app's TableHost creates it for the calculator window frmTessaro,
 // calls Load() and show(), and closes it, which saves its settings; the TableState it is given
-// outlives it. Clicks and typed digits are appended to the calculator's formula.
+// outlives it. Clicks and typed digits are appended to the calculator's formula; chkOnTop docks
+// the calculator over the info panel (Docking, basAPI); ElementMenu exports an element's data.
 
 #include <QList>
 #include <QMainWindow>
