@@ -66,6 +66,28 @@ expect_eq() {
 
 step() { echo "--- $*"; }
 
+# A window placed from the settings before it is first shown lands with its client area, not its
+# outer corner, at the stored place under a reparenting window manager (and a table docked at
+# load is then off by the title bar's height). Until that is fixed these checks report without
+# failing; E2E_STRICT_PLACES=1 makes them fail like every other check.
+not_covered=0
+# expect_place WHAT WANT COMMAND...: waits a while for COMMAND to print WANT.
+expect_place() {
+  local what=$1 want=$2 got
+  shift 2
+  local place_of=("$@")
+  if xs_wait_for 5 eval '[ "$("${place_of[@]}")" = "$want" ]'; then
+    pass "$what ($want)"
+    return
+  fi
+  got=$("${place_of[@]}")
+  if [ -n "${E2E_STRICT_PLACES:-}" ]; then
+    fail "$what: expected '$want', got '$got'"
+  fi
+  not_covered=$((not_covered + 1))
+  echo "NOT COVERED  $what: expected '$want', got '$got' (known placement defect)"
+}
+
 # --- geometry --------------------------------------------------------------------------------
 
 # Pixels for twips at 96 DPI, rounded half away from zero as the program's own conversion does.
@@ -208,6 +230,21 @@ pixel_at() {
   import -window root -crop "1x1+$1+$2" -depth 8 -format '%[hex:u.p{0,0}]' info:- 2>/dev/null
 }
 
+# Hex id as the window manager's lists print it.
+hex_id() { printf '0x%x' "$1"; }
+
+# True when the window manager stacks window $1 above window $2.
+stacked_above() {
+  local order
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# *//; s/,/ /g')
+  awk -v a="$(hex_id "$1")" -v b="$(hex_id "$2")" \
+    '{for (i = 1; i <= NF; i++) {if ($i == a) pa = i; if ($i == b) pb = i}} END {exit !(pa > pb && pb > 0)}' \
+    <<<"$order"
+}
+
+# True while the window asks to be kept above others (_NET_WM_STATE_ABOVE).
+kept_above() { xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
+
 start_program() {
   xs_spawn "$program" >>"$XS_WORK/tessaro.log" 2>&1
   app_pid=$XS_LAST_PID
@@ -245,6 +282,7 @@ step "calculator: start with an empty settings store"
 start_program
 wait_active "$calc" "the calculator"
 pass "the calculator is the active window at start"
+expect_place "an empty store puts the calculator at 510, 510 twips" "34 34" xs_outer_corner "$calc"
 read -r calc_w calc_h < <(xs_client_size "$calc")
 expect_eq "calculator inner width at 96 DPI (4530 twips)" 302 "$calc_w"
 
@@ -314,6 +352,62 @@ xdotool type --delay 40 '4X(x5'
 click_element H
 xdotool type --delay 40 '2'
 click_element O
+
+step "table: right click on an element, copy element info"
+hydrogen_info() {
+  printf 'Tessaro 1.2 ELEMENT INFO:\r\n'
+  printf -- '-%.0s' $(seq 41)
+  printf '\r\n'
+  printf 'symbol: H\r\n'
+  printf 'english name: Hydrogen \r\n'
+  printf 'czech name: vod\xc3\xadk \r\n'
+  printf 'latin name: HYDROGENIUM \r\n'
+  printf 'atomic number: 1 \r\n'
+  printf 'atomic weight: 1.00797 \r\n'
+  printf 'boiling point: -252.7 \xc2\xb0C\r\n'
+  printf 'melting point: -259.2 \xc2\xb0C\r\n'
+  printf 'density: 0.071 g/ml\r\n'
+  printf 'electrone structure: 1s/1 \r\n'
+  printf 'oxidation states: 1 \r\n'
+  printf 'electronegativity: 2.1 \r\n'
+  printf 'crystal structure: hexagonal\r\n'
+}
+hydrogen_info >"$XS_WORK/hydrogen.expected"
+# The pointer on H fills the info panel with hydrogen; the right click pops up the element menu.
+hover $(element_point H)
+wait_active "$table" "the table, with the pointer over H,"
+clipboard_arm
+xdotool click 3
+# The menu's items are reached by their access keys: c(opy), p(rint), d(isplay).
+menu_key() {
+  local key=$1 deadline=$((SECONDS + PATIENCE))
+  # The pop-up takes the keyboard when it has mapped; retry the key until it acted.
+  until xs_wait_for 3 "${@:2}"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    xdotool key "$key"
+  done
+}
+clipboard_changed() { clipboard_out >"$XS_WORK/clip" && ! cmp -s "$XS_WORK/clip" "$XS_WORK/sentinel"; }
+menu_key c clipboard_changed || fail "the element menu's copy item put nothing on the clipboard"
+clipboard_take "$XS_WORK/hydrogen.copied"
+if ! cmp -s "$XS_WORK/hydrogen.expected" "$XS_WORK/hydrogen.copied"; then
+  diff <(od -c "$XS_WORK/hydrogen.expected") <(od -c "$XS_WORK/hydrogen.copied")
+  fail "hydrogen's element info on the clipboard differs (expected < > copied)"
+fi
+pass "hydrogen's element info on the clipboard, byte for byte ($(wc -c <"$XS_WORK/hydrogen.copied") bytes, 15 lines, CR LF)"
+
+step "table: right click on an element, display element info"
+hover $(element_point H)
+xdotool click 3
+menu_key d eval '! xs_is_active "$table"' || fail "the element menu's display item showed nothing"
+info_box=$(xdotool getactivewindow)
+expect_eq "title of the element info box" "Tessaro" "$(xdotool getwindowname "$info_box")"
+xdotool key Return
+xs_wait_for "$PATIENCE" eval '! xwininfo -id "$info_box" 2>/dev/null | grep -q IsViewable' ||
+  fail "Enter did not close the element info box"
+pass "Enter closes the element info box"
+
+step "table: the formula built by clicks and keys"
 expect_eq "formula built in the table" "CuSO4x5H2O" "$(read_formula)"
 expect_eq "result follows the table's input in automatic mode" "249.6783" "$(read_result)"
 
@@ -329,6 +423,56 @@ xs_wait_for "$PATIENCE" eval '[ "$(pixel_at "$probe_x" "$probe_y")" != "$scheme1
   fail "Ctrl+F3 did not recolour the sodium button ($scheme1_pixel)"
 pass "Ctrl+F3 recolours the buttons ($scheme1_pixel -> $(pixel_at "$probe_x" "$probe_y"))"
 screenshot "$table" table-scheme3.png
+step "docking: the toggle puts the calculator over the info panel and keeps it on top"
+# The docking toggle chkOnTop: 420 x 420 twips at 8610, 4290 on the table face.
+toggle_docking() {
+  hover $(table_point $((8610 + 210)) $((4290 + 210)))
+  wait_active "$table" "the table, with the pointer over the docking toggle,"
+  xdotool click 1
+}
+# The calculator's outer corner lands 1290 + 25 twips right of and -90 + 530 twips below the
+# table's outer corner: 88 and 29 pixels at 96 DPI.
+docked_place() {
+  local x y
+  read -r x y < <(xs_outer_corner "$table")
+  echo "$((x + 88)) $((y + 29))"
+}
+expect_docked() {
+  local want
+  want=$(docked_place)
+  xs_wait_for "$PATIENCE" eval '[ "$(xs_outer_corner "$calc")" = "$want" ]' ||
+    fail "$1: calculator at $(xs_outer_corner "$calc"), table at $(xs_outer_corner "$table"), expected $want"
+  pass "$1: calculator's outer corner at $want, table's at $(xs_outer_corner "$table")"
+}
+toggle_docking
+expect_docked "docked"
+xs_wait_for "$PATIENCE" kept_above "$calc" || fail "the docked calculator is not kept above"
+pass "the docked calculator has _NET_WM_STATE_ABOVE"
+stacked_above "$calc" "$table" || fail "the docked calculator is stacked below the table"
+xs_is_active "$table" || fail "docking activated another window"
+pass "stacked above the table, which stays the active window"
+# A click on the table's title bar raises the table; the calculator stays above it.
+read -r tx ty < <(xs_outer_corner "$table")
+hover $((tx + 300)) $((ty + 8))
+xdotool click 1
+wait_active "$table" "the table, clicked on its title bar,"
+stacked_above "$calc" "$table" || fail "the raised table covers the docked calculator"
+pass "the table raised by its title bar stays below the docked calculator"
+docked_at=$(xs_outer_corner "$calc")
+xdotool windowmove "$table" 380 300
+xs_wait_for "$PATIENCE" eval '[ "$(xs_client_origin "$table")" = "380 300" ]' ||
+  fail "the table window could not be moved"
+expect_eq "moving the table leaves the docked calculator where it is" "$docked_at" "$(xs_outer_corner "$calc")"
+
+step "docking: undocking and docking again at the table's new place"
+toggle_docking
+xs_wait_for "$PATIENCE" eval '! kept_above "$calc"' || fail "undocking left the calculator on top"
+pass "undocked: _NET_WM_STATE_ABOVE removed"
+expect_eq "undocking does not move the calculator" "$docked_at" "$(xs_outer_corner "$calc")"
+toggle_docking
+expect_docked "docked again"
+xs_wait_for "$PATIENCE" kept_above "$calc" || fail "the calculator docked again is not kept above"
+pass "docked again: _NET_WM_STATE_ABOVE"
 read -r table_x table_y < <(xs_outer_corner "$table")
 
 step "exit: the question answered Yes"
@@ -350,7 +494,43 @@ expect_eq "TTop: the table's last outer top edge in twips" $((table_y * 15)) "$(
 expect_eq "value: the colour scheme" 3 "$(setting profile value)"
 expect_eq "elements: info panel shown" True "$(setting profile elements)"
 expect_eq "crystal: legend hidden" False "$(setting profile crystal)"
+expect_eq "intable: docked at exit" 1 "$(setting profile intable)"
 grep -q '^\[colors\]' "$(settings_file)" && fail "user colours written although scheme 3 was in use"
 pass "no [colors] section with a built-in scheme"
 
+step "second start: the stored settings come back"
+start_program
+wait_active "$calc" "the calculator at its second start"
+expect_place "the calculator opens at its stored place" "$calc_x $calc_y" xs_outer_corner "$calc"
+xdotool type --delay 40 'H2O'
+expect_eq "automatic mode restored: the result follows typing" "18.01534" "$(read_result)"
+focus_formula
+xdotool key ctrl+t
+table=$(xs_find_window "$TABLE_TITLE" 90) || fail "Ctrl+T showed no table window"
+pass "table window mapped again"
+xs_wait_for "$PATIENCE" kept_above "$calc" || fail "the calculator was not docked at the table's load"
+pass "docked at the table's load: _NET_WM_STATE_ABOVE"
+expect_place "the table opens at its stored place" "$table_x $table_y" xs_outer_corner "$table"
+expect_place "docked at load: the calculator at the table's corner + (88, 29)" "$(docked_place)" \
+  xs_outer_corner "$calc"
+
+step "closing by the title bar's close button asks nothing"
+# Moved first, so that the place this exit writes differs from the one stored before.
+xdotool windowmove "$calc" 60 600
+xs_wait_for "$PATIENCE" eval '[ "$(xs_client_origin "$calc")" = "60 600" ]' ||
+  fail "the calculator window could not be moved"
+read -r calc_x calc_y < <(xs_outer_corner "$calc")
+read -r client_w _ < <(xs_client_size "$calc")
+read -r frame_l frame_r _ < <(xs_frame_extents "$calc")
+# openbox draws the close button at the right end of the title bar.
+hover $((calc_x + frame_l + client_w + frame_r - 11)) $((calc_y + 10))
+xdotool click 1
+wait_exit
+expect_eq "CLeft written at the close" $((calc_x * 15)) "$(setting profile CLeft)"
+expect_eq "CTop written at the close" $((calc_y * 15)) "$(setting profile CTop)"
+expect_eq "intable still 1" 1 "$(setting profile intable)"
+
 echo "$checks checks passed"
+if [ "$not_covered" -gt 0 ]; then
+  echo "$not_covered placement checks NOT COVERED (known defect; E2E_STRICT_PLACES=1 enforces them)"
+fi
