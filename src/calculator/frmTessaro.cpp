@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTextCursor>
-#include <QWindow>
 
 namespace tessaro {
 
@@ -210,15 +209,6 @@ void frmTessaro::SetLeftTwips(int twips) {
 
 void frmTessaro::SetTopTwips(int twips) {
     move(pos().x(), TwipsToPixels(twips));
-}
-
-void frmTessaro::SetAlwaysOnTop(bool onTop) {
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
-    // Told to the native window as it stands: setWindowFlags would hide and re-create it.
-    overrideWindowFlags(flags);
-    if (QWindow* handle = windowHandle())
-        handle->setFlags(flags);
 }
 
 void frmTessaro::FocusMe(QWidget* ctlName) {

@@ -39,8 +39,6 @@ public:
     void SetLeftTwips(int twips);
     /// Moves the window's outer top edge to the given twips.
     void SetTopTwips(int twips);
-    /// Always on top, or ordinary stacking again; the window is neither moved nor activated.
-    void SetAlwaysOnTop(bool onTop);
 
     /// True while automatic mode is on.
     bool AutoCalc() const { return autoCalc_; }

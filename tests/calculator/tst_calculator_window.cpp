@@ -466,23 +466,6 @@ private slots:
         QVERIFY(Box()->document()->size().height() <= Box()->viewport()->height());
     }
 
-    void alwaysOnTopNeitherMovesNorActivates() {
-        window->SetLeftTwips(2250);
-        window->SetTopTwips(1500);
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        for (const bool onTop : {true, false}) {
-            window->SetAlwaysOnTop(onTop);
-            QCOMPARE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
-            QVERIFY(window->isVisible());
-            QCOMPARE(window->CornerTwips(), QPoint(2250, 1500));
-            QTest::qWait(20);
-            QVERIFY(other.isActiveWindow());
-        }
-    }
-
     void focusMeSelectsTheWholeText() {
         window->SetFormulaText(QStringLiteral("NaCl"));
         window->FocusMe(Box());
