@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Takes the pictures under docs/ from a real run of the program: builds tessaro, then runs the
+# end-to-end test (tests/e2e/desktop.sh), which saves them as it goes.
+#
+#   scripts/screenshots.sh [BUILD_DIR]      (default: build)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$here/build"}
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target tessaro -j"$(nproc)"
+bash "$here/tests/e2e/desktop.sh" "$build/src/app/tessaro" "$here" "$here/docs"
