@@ -3,6 +3,8 @@
 // What the program-level tests share: a real calculator window with its TableHost, the table
 // opened through it, and the settings file in the temporary folder that main() sets up.
 
+#include "support/GuiTestMain.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -66,13 +68,3 @@ inline QString EnglishNameShown(int element) {
 }
 
 } // namespace tessaro::testing
-
-/// main() of a program-level test: settings in a temporary folder set before the QApplication.
-#define TESSARO_APP_TEST_MAIN(TestClass)                                                           \
-    int main(int argc, char** argv) {                                                              \
-        QTemporaryDir config;                                                                      \
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());                                   \
-        QApplication app(argc, argv);                                                              \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }

@@ -195,6 +195,6 @@ private slots:
     }
 };
 
-TESSARO_APP_TEST_MAIN(DockingTest)
+TESSARO_GUI_TEST_MAIN(DockingTest)
 
 #include "tst_docking.moc"

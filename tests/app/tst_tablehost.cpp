@@ -1,5 +1,7 @@
 // The calculator opening its table window through TableHost, and closing it first on exit.
 
+#include "support/GuiTestMain.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
@@ -110,12 +112,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TableHostTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TESSARO_GUI_TEST_MAIN(TableHostTest)
 
 #include "tst_tablehost.moc"

@@ -215,6 +215,6 @@ private slots:
     }
 };
 
-TESSARO_APP_TEST_MAIN(TableInputTest)
+TESSARO_GUI_TEST_MAIN(TableInputTest)
 
 #include "tst_tableinput.moc"

@@ -1,6 +1,8 @@
 // The calculator window driven through real events: change handling, automatic mode, Enter,
 // clear, the exit question, pointer moves, menus, and its settings in a real INI file.
 
+#include "support/GuiTestMain.h"
+
 #include "app/RegisterFonts.h"
 #include "calculator/FormatArmed.h"
 #include "calculator/FormulaBox.h"
@@ -474,13 +476,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    // The settings store lives in a fresh configuration folder for the whole run.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    CalculatorWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TESSARO_GUI_TEST_MAIN(CalculatorWindowTest)
 
 #include "tst_calculator_window.moc"

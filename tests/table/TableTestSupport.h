@@ -3,6 +3,8 @@
 // Helpers shared by the table's window tests: a QApplication whose settings file lives in a fresh
 // temporary folder, and pixel sampling of a grabbed window.
 
+#include "support/GuiTestMain.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,13 +45,3 @@ inline bool ShowsColor(QWidget* widget, const QColor& colour) {
 }
 
 } // namespace tessaro::testing
-
-/// main() of a table test: settings in a temporary folder set before the QApplication exists.
-#define TESSARO_TABLE_TEST_MAIN(TestClass)                                                         \
-    int main(int argc, char** argv) {                                                              \
-        QTemporaryDir config;                                                                      \
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());                                   \
-        QApplication app(argc, argv);                                                              \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }

@@ -223,6 +223,6 @@ private slots:
     }
 };
 
-TESSARO_TABLE_TEST_MAIN(TableExportTest)
+TESSARO_GUI_TEST_MAIN(TableExportTest)
 
 #include "table_export_test.moc"

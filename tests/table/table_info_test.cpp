@@ -179,5 +179,5 @@ void TableInfoTest::shortcutsToggle() {
     QVERIFY(!LegendShown() && !LegendChecked());
 }
 
-TESSARO_TABLE_TEST_MAIN(TableInfoTest)
+TESSARO_GUI_TEST_MAIN(TableInfoTest)
 #include "table_info_test.moc"

@@ -222,5 +222,5 @@ void TableSettingsTest::fieldsOutliveTheWindow() {
     QCOMPARE(window->cmbElem(0)->BackColor(), QColor(128, 128, 192));
 }
 
-TESSARO_TABLE_TEST_MAIN(TableSettingsTest)
+TESSARO_GUI_TEST_MAIN(TableSettingsTest)
 #include "table_settings_test.moc"

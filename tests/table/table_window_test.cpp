@@ -466,5 +466,5 @@ void TableWindowTest::keyPreviewComesFirst() {
     QCOMPARE(order, (QStringList{"window 5", "button"}));
 }
 
-TESSARO_TABLE_TEST_MAIN(TableWindowTest)
+TESSARO_GUI_TEST_MAIN(TableWindowTest)
 #include "table_window_test.moc"
