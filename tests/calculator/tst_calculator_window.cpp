@@ -370,6 +370,25 @@ private slots:
         QVERIFY(!first.charFormat().hasProperty(QTextFormat::FontPointSize));
     }
 
+    void pastingAnOverlongTextGivesInputError_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("longest readable length plus one") << 32768;
+        QTest::newRow("far too long") << 100000;
+    }
+    void pastingAnOverlongTextGivesInputError() {
+        QFETCH(int, length);
+        SetAuto(true);
+        QApplication::clipboard()->setText(QStringLiteral("H2O").repeated(length / 3 + 1));
+        Box()->setFocus();
+        QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(Box()->toPlainText().size() >= length);
+        QCOMPARE(Result()->text(), QStringLiteral("input error"));
+        // The window goes on answering: clearing still empties both boxes.
+        QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(Box()->toPlainText(), QString());
+        QCOMPARE(Result()->text(), QString());
+    }
+
     void menus_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
