@@ -23,9 +23,10 @@ xs_require() {
   fi
 }
 
-# Starts a command in the background, remembers its pid in XS_LAST_PID for xs_cleanup.
+# Starts a command in the background, remembers its pid in XS_LAST_PID for xs_cleanup. Its
+# standard input is the caller's (a plain "&" would give it /dev/null).
 xs_spawn() {
-  "$@" &
+  "$@" <&0 &
   XS_LAST_PID=$!
   XS_PIDS+=("$XS_LAST_PID")
 }
@@ -81,7 +82,7 @@ xs_wm_ready() {
 
 # Starts openbox without a session manager and waits until it manages windows.
 xs_start_wm() {
-  xs_spawn openbox --sm-disable 2>"$XS_WORK/openbox.log"
+  xs_spawn openbox --sm-disable >"$XS_WORK/openbox.log" 2>&1
   if ! xs_wait_for 60 xs_wm_ready; then
     xs_log "openbox did not come up within 60 s:"
     cat "$XS_WORK/openbox.log" >&2

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Measures the program from outside on a real X server (Xvfb at 96 DPI with openbox):
+#   - start: from exec to the calculator window being managed by the window manager;
+#   - table: from the Ctrl+T key event to the table window being managed;
+#   - memory: peak resident size (VmHWM) with both windows open and every element hovered.
+# Each figure is the median over RUNS fresh starts (empty settings store each time), with the
+# smallest and largest value beside it. Reported, not asserted; not run by CTest.
+#
+#   bench/app/desktop-bench.sh [PROGRAM] [RUNS]   (default: build/src/app/tessaro, 7 runs)
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+# shellcheck source=tests/e2e/xsession.sh
+source "$root/tests/e2e/xsession.sh"
+
+program=${1:-"$root/build/src/app/tessaro"}
+runs=${2:-7}
+[ -x "$program" ] || { echo "no program at $program (build the tessaro target first)" >&2; exit 2; }
+xs_require Xvfb openbox xdotool xprop xwininfo xdpyinfo
+
+XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-bench.XXXXXX")
+trap xs_cleanup EXIT
+trap 'exit 1' INT TERM
+
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$XS_WORK/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+xs_start_x || exit 1
+xs_start_wm || exit 1
+
+# Every change of the window manager's client list, stamped with the time it was seen. The
+# window manager adds a window to the list as it takes it on, just before showing it.
+stamp_lines() {
+  local line
+  while IFS= read -r line; do printf '%s %s\n' "${EPOCHREALTIME/./}" "$line"; done
+}
+mkfifo "$XS_WORK/clients.fifo"
+exec 5<>"$XS_WORK/clients.fifo"
+xs_spawn stamp_lines <&5 >"$XS_WORK/clients.log"
+xs_spawn stdbuf -oL xprop -root -spy _NET_CLIENT_LIST >&5
+xs_wait_for 30 test -s "$XS_WORK/clients.log" || { echo "xprop -spy did not start" >&2; exit 1; }
+
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# Microseconds from the given start to the first client-list change after it that holds the
+# window (decimal id).
+managed_after() {
+  local start=$1 win hex
+  win=$2
+  hex=$(printf '0x%x' "$win")
+  awk -v start="$start" -v hex="$hex" '
+    $1 >= start { for (i = 2; i <= NF; i++) { w = $i; sub(/,$/, "", w); if (w == hex) { print $1 - start; exit } } }
+  ' "$XS_WORK/clients.log"
+}
+
+# Median, smallest and largest of numbers in microseconds, printed in milliseconds.
+summary() {
+  sort -n | awk '{v[NR] = $1} END {
+    if (NR == 0) { print "no data"; exit }
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "median %7.1f ms   min %7.1f ms   max %7.1f ms   (%d runs)\n", m / 1000, v[1] / 1000, v[NR] / 1000, NR }'
+}
+
+summary_kib() {
+  sort -n | awk '{v[NR] = $1} END {
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "median %7.1f MiB   min %7.1f MiB   max %7.1f MiB   (%d runs)\n", m / 1024, v[1] / 1024, v[NR] / 1024, NR }'
+}
+
+: >"$XS_WORK/start" >"$XS_WORK/table" >"$XS_WORK/hwm" >"$XS_WORK/hwm_calc"
+for run in $(seq "$runs"); do
+  export XDG_CONFIG_HOME="$XS_WORK/config-$run"
+  mkdir -p "$XDG_CONFIG_HOME"
+
+  t0=$(now_us)
+  xs_spawn "$program" >>"$XS_WORK/tessaro.log" 2>&1
+  pid=$XS_LAST_PID
+  calc=$(xs_find_window '^Tessaro$' 90) || { echo "run $run: no calculator window" >&2; exit 1; }
+  xs_wait_for 30 eval '[ -n "$(managed_after "$t0" "$calc")" ]'
+  managed_after "$t0" "$calc" >>"$XS_WORK/start"
+  xs_wait_for 30 xs_is_active "$calc" || xs_activate "$calc" || { echo "run $run: calculator not active" >&2; exit 1; }
+  awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" >>"$XS_WORK/hwm_calc"
+
+  t1=$(now_us)
+  xdotool key ctrl+t
+  table=$(xs_find_window '^Periodic Table of The Elements$' 90) || { echo "run $run: no table window" >&2; exit 1; }
+  xs_wait_for 30 eval '[ -n "$(managed_after "$t1" "$table")" ]'
+  managed_after "$t1" "$table" >>"$XS_WORK/table"
+
+  # Both windows open; the pointer passes over every element so that the info panel has shown
+  # each element's data and picture once.
+  read -r tx ty < <(xs_client_origin "$table")
+  read -r _ th < <(xs_client_size "$table")
+  face_top=$((ty + th - 314))
+  while read -r _ left top; do
+    xdotool mousemove $((tx + (left + 217) / 15)) $((face_top + (top + 210) / 15))
+  done < <(sed -n '/kElementPlaces{{/,/^}};/ s/^ *{"\([A-Za-z]*\)", *\([0-9]*\), *\([0-9]*\),.*/\1 \2 \3/p' \
+    "$root/src/table/TableLayout.cpp")
+  # The moves are handled after xdotool has sent them: read the peak once it has stopped
+  # growing for a second (at most ten seconds).
+  hwm=0
+  for _ in $(seq 10); do
+    sleep 1
+    now=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+    [ "$now" = "$hwm" ] && break
+    hwm=$now
+  done
+  echo "$hwm" >>"$XS_WORK/hwm"
+
+  kill -TERM "$pid" 2>/dev/null
+  xs_wait_for 30 eval '! kill -0 "$pid" 2>/dev/null'
+  wait "$pid" 2>/dev/null
+  printf '.' >&2
+done
+echo >&2
+
+echo "Tessaro under Xvfb 1280x1024x24 at 96 DPI with openbox; $(nproc) cores; $(uname -r)"
+echo "program: $program"
+printf 'start to calculator window managed:  '
+summary <"$XS_WORK/start"
+printf 'Ctrl+T to table window managed:      '
+summary <"$XS_WORK/table"
+printf 'peak memory, calculator only (VmHWM): '
+summary_kib <"$XS_WORK/hwm_calc"
+printf 'peak memory, both windows (VmHWM):    '
+summary_kib <"$XS_WORK/hwm"
