@@ -7,11 +7,13 @@
 # smallest and largest value beside it. Reported, not asserted; not run by CTest.
 #
 #   bench/app/desktop-bench.sh [PROGRAM] [RUNS]   (default: build/src/app/tessaro, 7 runs)
+# Conditions are handed to eval in single quotes.
+# shellcheck disable=SC2016
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-# shellcheck source=tests/e2e/xsession.sh
+# shellcheck source=../../tests/e2e/xsession.sh
 source "$root/tests/e2e/xsession.sh"
 
 program=${1:-"$root/build/src/app/tessaro"}
@@ -68,7 +70,7 @@ summary_kib() {
     printf "median %7.1f MiB   min %7.1f MiB   max %7.1f MiB   (%d runs)\n", m / 1024, v[1] / 1024, v[NR] / 1024, NR }'
 }
 
-: >"$XS_WORK/start" >"$XS_WORK/table" >"$XS_WORK/hwm" >"$XS_WORK/hwm_calc"
+for figure in start table hwm hwm_calc; do : >"$XS_WORK/$figure"; done
 for run in $(seq "$runs"); do
   export XDG_CONFIG_HOME="$XS_WORK/config-$run"
   mkdir -p "$XDG_CONFIG_HOME"

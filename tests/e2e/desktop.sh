@@ -8,10 +8,12 @@
 # from it), SCREENSHOT_DIR receives calculator.png, table-scheme1.png and table-scheme3.png.
 # Exits 0 when every check passed, 1 on the first failed check, 77 when no X session can be had.
 # E2E_KEEP=1 keeps the work folder (logs, settings file) for a look afterwards.
+# Conditions are handed to eval in single quotes, and screen points ("x y") split on purpose.
+# shellcheck disable=SC2016,SC2046
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/e2e/xsession.sh
+# shellcheck source=xsession.sh
 source "$here/xsession.sh"
 
 if [ $# -lt 2 ]; then
@@ -66,27 +68,32 @@ expect_eq() {
 
 step() { echo "--- $*"; }
 
-# A window placed from the settings before it is first shown lands with its client area, not its
-# outer corner, at the stored place under a reparenting window manager (the program's hints ask
-# for static gravity); a calculator docked at the table's load is then off by the title bar's
-# height, and the calculator's first docking can be too. Until that is fixed these checks report
-# without failing; E2E_STRICT_PLACES=1 makes them fail like every other check.
+# Checks that meet a defect already reported report it without failing, so that the rest of the
+# run still speaks; E2E_STRICT=1 makes them fail like every other check. The defects:
+# - placement: a window placed from the settings before it is first shown lands with its client
+#   area, not its outer corner, at the stored place under a reparenting window manager (the
+#   program's hints ask for static gravity); a calculator docked at the table's load is then off
+#   by the title bar's height, and the calculator's first docking can be too;
+# - a right button press that follows the last one within the double-click interval opens no
+#   element menu.
 not_covered=0
+known_defect() {
+  local what=$1 detail=$2
+  [ -z "${E2E_STRICT:-}" ] || fail "$what: $detail"
+  not_covered=$((not_covered + 1))
+  echo "NOT COVERED  $what: $detail (known defect)"
+}
+
 # expect_place WHAT WANT COMMAND...: waits a while for COMMAND to print WANT.
 expect_place() {
-  local what=$1 want=$2 got
+  local what=$1 want=$2
   shift 2
   local place_of=("$@")
   if xs_wait_for 5 eval '[ "$("${place_of[@]}")" = "$want" ]'; then
     pass "$what ($want)"
-    return
+  else
+    known_defect "$what" "expected '$want', got '$("${place_of[@]}")'"
   fi
-  got=$("${place_of[@]}")
-  if [ -n "${E2E_STRICT_PLACES:-}" ]; then
-    fail "$what: expected '$want', got '$got'"
-  fi
-  not_covered=$((not_covered + 1))
-  echo "NOT COVERED  $what: expected '$want', got '$got' (known placement defect)"
 }
 
 # --- geometry --------------------------------------------------------------------------------
@@ -100,9 +107,9 @@ px() {
 # Screen point of a place in twips on a window face that starts under the menu bar. The face
 # height (twips) tells where the menu bar ends: everything above it in the client is menu bar.
 face_point() {
-  local win=$1 face_height=$2 tx=$3 ty=$4 cx cy w h
+  local win=$1 face_height=$2 tx=$3 ty=$4 cx cy h
   read -r cx cy < <(xs_client_origin "$win")
-  read -r w h < <(xs_client_size "$win")
+  read -r _ h < <(xs_client_size "$win")
   echo "$((cx + $(px "$tx"))) $((cy + h - $(px "$face_height") + $(px "$ty")))"
 }
 
@@ -284,7 +291,7 @@ start_program
 wait_active "$calc" "the calculator"
 pass "the calculator is the active window at start"
 expect_place "an empty store puts the calculator at 510, 510 twips" "34 34" xs_outer_corner "$calc"
-read -r calc_w calc_h < <(xs_client_size "$calc")
+read -r calc_w _ < <(xs_client_size "$calc")
 expect_eq "calculator inner width at 96 DPI (4530 twips)" 302 "$calc_w"
 
 step "calculator: typing and Enter"
@@ -331,7 +338,7 @@ xdotool key ctrl+t
 table=$(xs_find_window "$TABLE_TITLE" 90) || fail "Ctrl+T showed no table window"
 pass "table window '$(xdotool getwindowname "$table")' mapped"
 wait_active "$table" "the table window"
-read -r table_w table_h < <(xs_client_size "$table")
+read -r table_w _ < <(xs_client_size "$table")
 expect_eq "table inner width at 96 DPI (9045 twips)" 603 "$table_w"
 # It opens over the calculator; moved aside as a user would drag it, both can be seen and reached.
 xdotool windowmove "$table" 420 220
@@ -374,22 +381,25 @@ hydrogen_info() {
   printf 'crystal structure: hexagonal\r\n'
 }
 hydrogen_info >"$XS_WORK/hydrogen.expected"
-# The pointer on H fills the info panel with hydrogen; the right click pops up the element menu.
-hover $(element_point H)
-wait_active "$table" "the table, with the pointer over H,"
-clipboard_arm
-xdotool click 3
-# The menu's items are reached by their access keys: c(opy), p(rint), d(isplay).
-menu_key() {
-  local key=$1 deadline=$((SECONDS + PATIENCE))
-  # The pop-up takes the keyboard when it has mapped; retry the key until it acted.
-  until xs_wait_for 3 "${@:2}"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    xdotool key "$key"
+# True while a pop-up menu of the program (an override-redirect window of its class) is shown.
+popup_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname tessaro 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
   done
+  return 1
 }
-clipboard_changed() { clipboard_out >"$XS_WORK/clip" && ! cmp -s "$XS_WORK/clip" "$XS_WORK/sentinel"; }
-menu_key c clipboard_changed || fail "the element menu's copy item put nothing on the clipboard"
+# The pointer onto an element, which fills the info panel with it; a right click pops up the
+# element menu, whose items are then reached by their access keys: c(opy), p(rint), d(isplay).
+open_element_menu() {
+  hover $(element_point "$1")
+  wait_active "$table" "the table, with the pointer over $1,"
+  xdotool click 3
+  xs_wait_for "$PATIENCE" popup_shown || fail "a right click on $1 opened no element menu"
+}
+clipboard_arm
+open_element_menu H
+xdotool key c
 clipboard_take "$XS_WORK/hydrogen.copied"
 if ! cmp -s "$XS_WORK/hydrogen.expected" "$XS_WORK/hydrogen.copied"; then
   diff <(od -c "$XS_WORK/hydrogen.expected") <(od -c "$XS_WORK/hydrogen.copied")
@@ -398,15 +408,29 @@ fi
 pass "hydrogen's element info on the clipboard, byte for byte ($(wc -c <"$XS_WORK/hydrogen.copied") bytes, 15 lines, CR LF)"
 
 step "table: right click on an element, display element info"
-hover $(element_point H)
-xdotool click 3
-menu_key d eval '! xs_is_active "$table"' || fail "the element menu's display item showed nothing"
+open_element_menu He
+xdotool key d
+xs_wait_for "$PATIENCE" eval '! xs_is_active "$table"' || fail "the element menu's display item showed nothing"
 info_box=$(xdotool getactivewindow)
 expect_eq "title of the element info box" "Tessaro" "$(xdotool getwindowname "$info_box")"
 xdotool key Return
 xs_wait_for "$PATIENCE" eval '! xwininfo -id "$info_box" 2>/dev/null | grep -q IsViewable' ||
   fail "Enter did not close the element info box"
 pass "Enter closes the element info box"
+
+step "table: a second right click in quick succession"
+# The menu closed with Escape, then a second right press within the double-click interval of
+# the first, as a user clicking twice quickly does.
+open_element_menu H
+xdotool key Escape
+xs_wait_for "$PATIENCE" eval '! popup_shown' || fail "Escape did not close the element menu"
+xdotool click 3
+if xs_wait_for 5 popup_shown; then
+  pass "the second right press opens the element menu again"
+  xdotool key Escape
+else
+  known_defect "the second right press opens the element menu again" "no menu"
+fi
 
 step "table: the formula built by clicks and keys"
 expect_eq "formula built in the table" "CuSO4x5H2O" "$(read_formula)"
@@ -424,6 +448,7 @@ xs_wait_for "$PATIENCE" eval '[ "$(pixel_at "$probe_x" "$probe_y")" != "$scheme1
   fail "Ctrl+F3 did not recolour the sodium button ($scheme1_pixel)"
 pass "Ctrl+F3 recolours the buttons ($scheme1_pixel -> $(pixel_at "$probe_x" "$probe_y"))"
 screenshot "$table" table-scheme3.png
+
 step "docking: the toggle puts the calculator over the info panel and keeps it on top"
 # The docking toggle chkOnTop: 420 x 420 twips at 8610, 4290 on the table face.
 toggle_docking() {
@@ -536,5 +561,5 @@ expect_eq "intable still 1" 1 "$(setting profile intable)"
 
 echo "$checks checks passed"
 if [ "$not_covered" -gt 0 ]; then
-  echo "$not_covered placement checks NOT COVERED (known defect; E2E_STRICT_PLACES=1 enforces them)"
+  echo "$not_covered checks NOT COVERED (known defects; E2E_STRICT=1 enforces them)"
 fi

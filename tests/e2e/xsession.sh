@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers for driving Tessaro on a real X server: a private Xvfb at 96 DPI with openbox,
 # bounded waits for windows, frame-aware geometry and cleanup of every process started here.
 # Sourced by tests/e2e/desktop.sh and bench/app/desktop-bench.sh; not run on its own.
@@ -71,7 +72,8 @@ xs_start_x() {
     cat "$XS_WORK/xvfb.log" >&2
     return 1
   fi
-  export DISPLAY=":$(head -n1 "$displayfile")"
+  DISPLAY=":$(head -n1 "$displayfile")"
+  export DISPLAY
   xs_wait_for 30 xdpyinfo
 }
 
@@ -140,8 +142,8 @@ xs_outer_corner() {
 
 # Gives the window the input focus through the window manager and waits until it has it.
 xs_activate() {
-  local id=$1 tries
-  for tries in 1 2 3 4 5; do
+  local id=$1
+  for _ in 1 2 3 4 5; do
     xdotool windowactivate "$id" 2>/dev/null
     if xs_wait_for 5 xs_is_active "$id"; then
       return 0
