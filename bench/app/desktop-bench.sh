@@ -35,11 +35,12 @@ xs_start_wm || exit 1
 # window manager adds a window to the list as it takes it on, just before showing it.
 stamp_lines() {
   local line
-  while IFS= read -r line; do printf '%s %s\n' "${EPOCHREALTIME/./}" "$line"; done
+  while IFS= read -r line; do printf '%s %s\n' "${EPOCHREALTIME/./}" "$line"; done <"$1"
 }
 mkfifo "$XS_WORK/clients.fifo"
+# Held open for reading and writing here, so that neither end blocks when it opens.
 exec 5<>"$XS_WORK/clients.fifo"
-xs_spawn stamp_lines <&5 >"$XS_WORK/clients.log"
+xs_spawn stamp_lines "$XS_WORK/clients.fifo" >"$XS_WORK/clients.log"
 xs_spawn stdbuf -oL xprop -root -spy _NET_CLIENT_LIST >&5
 xs_wait_for 30 test -s "$XS_WORK/clients.log" || { echo "xprop -spy did not start" >&2; exit 1; }
 

@@ -24,10 +24,10 @@ xs_require() {
   fi
 }
 
-# Starts a command in the background, remembers its pid in XS_LAST_PID for xs_cleanup. Its
-# standard input is the caller's (a plain "&" would give it /dev/null).
+# Starts a command in the background (standard input /dev/null), remembers its pid in
+# XS_LAST_PID for xs_cleanup.
 xs_spawn() {
-  "$@" <&0 &
+  "$@" &
   XS_LAST_PID=$!
   XS_PIDS+=("$XS_LAST_PID")
 }
