@@ -449,7 +449,9 @@ bool frmPerTable::eventFilter(QObject* watched, QEvent* event) {
     const bool mine = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
     if (mine && event->type() == QEvent::MouseMove) {
         HandleMouseMove(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
-    } else if (mine && event->type() == QEvent::MouseButtonPress) {
+    } else if (mine && (event->type() == QEvent::MouseButtonPress ||
+                        event->type() == QEvent::MouseButtonDblClick)) {
+        // A quick second press arrives as a double click; it is a button going down all the same.
         if (auto* button = qobject_cast<ElementButton*>(watched)) {
             const auto* press = static_cast<QMouseEvent*>(event);
             cmbElem_MouseDown(int(buttons_.indexOf(button)), press->button(),

@@ -208,6 +208,12 @@ private slots:
         QVERIFY(!table->cmbElem(7)->isChecked());
         QCOMPARE(table->State().HoverIndex, 7);
 
+        // A second right press within the double-click interval opens the menu again.
+        QTest::mouseRelease(table->cmbElem(7), Qt::RightButton);
+        QTest::mouseDClick(table->cmbElem(7), Qt::RightButton);
+        QTRY_VERIFY(table->mnuElement->isVisible());
+        table->mnuElement->hide();
+
         QTest::mousePress(table->cmbElem(8), Qt::MiddleButton);
         QCOMPARE(table->State().MenuElement, 7);
         QVERIFY(!table->mnuElement->isVisible());
