@@ -69,13 +69,11 @@ expect_eq() {
 step() { echo "--- $*"; }
 
 # Checks that meet a defect already reported report it without failing, so that the rest of the
-# run still speaks; E2E_STRICT=1 makes them fail like every other check. The defects:
+# run still speaks; E2E_STRICT=1 makes them fail like every other check. The defect:
 # - placement: a window placed from the settings before it is first shown lands with its client
 #   area, not its outer corner, at the stored place under a reparenting window manager (the
 #   program's hints ask for static gravity); a calculator docked at the table's load is then off
-#   by the title bar's height, and the calculator's first docking can be too;
-# - a right button press that follows the last one within the double-click interval opens no
-#   element menu.
+#   by the title bar's height, and the calculator's first docking can be too.
 not_covered=0
 known_defect() {
   local what=$1 detail=$2
@@ -425,12 +423,10 @@ open_element_menu H
 xdotool key Escape
 xs_wait_for "$PATIENCE" eval '! popup_shown' || fail "Escape did not close the element menu"
 xdotool click 3
-if xs_wait_for 5 popup_shown; then
-  pass "the second right press opens the element menu again"
-  xdotool key Escape
-else
-  known_defect "the second right press opens the element menu again" "no menu"
-fi
+xs_wait_for "$PATIENCE" popup_shown || fail "the second right press opened no element menu"
+pass "the second right press opens the element menu again"
+xdotool key Escape
+xs_wait_for "$PATIENCE" eval '! popup_shown' || fail "Escape did not close the element menu"
 
 step "table: the formula built by clicks and keys"
 expect_eq "formula built in the table" "CuSO4x5H2O" "$(read_formula)"
