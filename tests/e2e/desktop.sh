@@ -7,7 +7,8 @@
 # PROGRAM is the built tessaro, SOURCE_DIR the source tree (the element placement table is read
 # from it), SCREENSHOT_DIR receives calculator.png, table-scheme1.png and table-scheme3.png.
 # Exits 0 when every check passed, 1 on the first failed check, 77 when no X session can be had.
-# E2E_KEEP=1 keeps the work folder (logs, settings file) for a look afterwards.
+# E2E_KEEP=1 keeps the work folder (logs, settings file) for a look afterwards; a failed run
+# always keeps it, with a picture of the screen.
 # Conditions are handed to eval in single quotes, and screen points ("x y") split on purpose.
 # shellcheck disable=SC2016,SC2046
 set -uo pipefail
@@ -40,14 +41,17 @@ readonly PATIENCE=30
 
 checks=0
 
-# Saves what the screen showed and the program printed, then stops the run.
+# Saves what the screen showed into the work folder, which is then kept with the program's
+# output and settings file (or into E2E_FAILURE_DIR), and stops the run.
 fail() {
   echo "FAIL: $*"
-  local keep=${E2E_FAILURE_DIR:-$PWD}
+  E2E_KEEP=1
+  local keep=${E2E_FAILURE_DIR:-$XS_WORK}
   if [ -n "${DISPLAY:-}" ]; then
     import -window root "$keep/e2e-failure.png" 2>/dev/null &&
       echo "      screen saved as $keep/e2e-failure.png"
   fi
+  echo "      work folder kept: $XS_WORK"
   if [ -s "$XS_WORK/tessaro.log" ]; then
     echo "      program output:"
     sed 's/^/      | /' "$XS_WORK/tessaro.log"
