@@ -255,6 +255,16 @@ stacked_above() {
 # True while the window asks to be kept above others (_NET_WM_STATE_ABOVE).
 kept_above() { xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
 
+# Moves a window as a user dragging it would, and waits until it stands there. The window
+# manager reads the point as the client area's or the frame's place, after the window's gravity
+# hint; either is a move to that place.
+move_window() {
+  local win=$1 x=$2 y=$3
+  xdotool windowmove "$win" "$x" "$y"
+  xs_wait_for "$PATIENCE" eval '[ "$(xs_client_origin "$win")" = "$x $y" ] ||
+    [ "$(xs_outer_corner "$win")" = "$x $y" ]' || fail "the window could not be moved to $x, $y"
+}
+
 start_program() {
   xs_spawn "$program" >>"$XS_WORK/tessaro.log" 2>&1
   app_pid=$XS_LAST_PID
@@ -343,9 +353,7 @@ wait_active "$table" "the table window"
 read -r table_w _ < <(xs_client_size "$table")
 expect_eq "table inner width at 96 DPI (9045 twips)" 603 "$table_w"
 # It opens over the calculator; moved aside as a user would drag it, both can be seen and reached.
-xdotool windowmove "$table" 420 220
-xs_wait_for "$PATIENCE" eval '[ "$(xs_client_origin "$table")" = "420 220" ]' ||
-  fail "the table window could not be moved aside"
+move_window "$table" 420 220
 screenshot "$table" table-scheme1.png
 
 step "table: hovering and clicking elements, typing in the table"
@@ -488,9 +496,7 @@ wait_active "$table" "the table, clicked on its title bar,"
 stacked_above "$calc" "$table" || fail "the raised table covers the docked calculator"
 pass "the table raised by its title bar stays below the docked calculator"
 docked_at=$(xs_outer_corner "$calc")
-xdotool windowmove "$table" 380 300
-xs_wait_for "$PATIENCE" eval '[ "$(xs_client_origin "$table")" = "380 300" ]' ||
-  fail "the table window could not be moved"
+move_window "$table" 380 300
 expect_eq "moving the table leaves the docked calculator where it is" "$docked_at" "$(xs_outer_corner "$calc")"
 
 step "docking: undocking and docking again at the table's new place"
@@ -545,9 +551,7 @@ expect_place "docked at load: the calculator at the table's corner + (88, 29)" "
 
 step "closing by the title bar's close button asks nothing"
 # Moved first, so that the place this exit writes differs from the one stored before.
-xdotool windowmove "$calc" 60 600
-xs_wait_for "$PATIENCE" eval '[ "$(xs_client_origin "$calc")" = "60 600" ]' ||
-  fail "the calculator window could not be moved"
+move_window "$calc" 60 600
 read -r calc_x calc_y < <(xs_outer_corner "$calc")
 read -r client_w _ < <(xs_client_size "$calc")
 read -r frame_l frame_r _ < <(xs_frame_extents "$calc")
