@@ -1,5 +1,6 @@
 #include "app/TableHost.h"
 
+#include "app/basAPI.h"
 #include "calculator/frmTessaro.h"
 #include "table/frmPerTable.h"
 
@@ -24,7 +25,7 @@ void TableHost::ShowTable() {
         table_ = new frmPerTable(state_, &calculator_);
         table_->Load();
     }
-    table_->show();
+    basAPI::ShowAtCorner(table_);
     table_->raise();
     table_->activateWindow();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The window-stacking call: SetWindowZOrder puts a top-level window always on top, at the top of
-// the ordinary windows, or back to ordinary stacking, without moving, resizing or activating it.
-// The table window's docking uses it on the calculator window.
+// Calls on top-level windows. SetWindowZOrder puts a window always on top, at the top of the
+// ordinary windows, or back to ordinary stacking, without moving, resizing or activating it; the
+// table window's docking uses it on the calculator window. ShowAtCorner first shows a window
+// placed by its outer corner, as the settings give places.
 
 class QWidget;
 
@@ -18,5 +19,8 @@ inline constexpr int ZOrderNotTopmost = 2;
 /// Restacks window by mode (0 always on top, 1 top of the ordinary windows, 2 ordinary) and
 /// shows it if hidden; it is neither moved, resized nor activated. Other modes do nothing.
 void SetWindowZOrder(QWidget* window, int mode);
+
+/// Shows a top-level window with its outer corner, frame included, where move() put it.
+void ShowAtCorner(QWidget* window);
 
 } // namespace tessaro::basAPI

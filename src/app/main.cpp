@@ -1,5 +1,6 @@
 #include "app/RegisterFonts.h"
 #include "app/TableHost.h"
+#include "app/basAPI.h"
 #include "calculator/frmTessaro.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ int main(int argc, char* argv[]) {
     tessaro::frmTessaro calculator;
     tessaro::TableHost table(calculator);
     calculator.Load();
-    calculator.show();
+    tessaro::basAPI::ShowAtCorner(&calculator);
     // The program ends when the calculator window is gone.
     return QApplication::exec();
 }
