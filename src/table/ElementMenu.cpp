@@ -59,12 +59,17 @@ ElementExportParts ElementMenu::ExportParts() const {
 }
 
 void ElementMenu::mnuElementFunc_Click(int index) {
+    const QPointer<ElementMenu> alive(this);
     if (index == 0)
         CopyToClipboard();
     else if (index == 2)
         PrintElementInfo(TabbedText(ExportParts()));
     else if (index == 4)
         DisplayInfo();
+    // A closing message box hands the activation to the calculator, the program's main window;
+    // the keys typed next belong to the table the user was working in.
+    if (alive && table_.isVisible())
+        table_.activateWindow();
 }
 
 void ElementMenu::CopyToClipboard() {

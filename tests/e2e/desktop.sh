@@ -72,20 +72,6 @@ expect_eq() {
 
 step() { echo "--- $*"; }
 
-# Checks that meet a defect already reported report it without failing, so that the rest of the
-# run still speaks; E2E_STRICT=1 makes them fail like every other check. The defect:
-# - placement: a window placed from the settings before it is first shown lands with its client
-#   area, not its outer corner, at the stored place under a reparenting window manager (the
-#   program's hints ask for static gravity); a calculator docked at the table's load is then off
-#   by the title bar's height, and the calculator's first docking can be too.
-not_covered=0
-known_defect() {
-  local what=$1 detail=$2
-  [ -z "${E2E_STRICT:-}" ] || fail "$what: $detail"
-  not_covered=$((not_covered + 1))
-  echo "NOT COVERED  $what: $detail (known defect)"
-}
-
 # expect_place WHAT WANT COMMAND...: waits a while for COMMAND to print WANT.
 expect_place() {
   local what=$1 want=$2
@@ -94,7 +80,7 @@ expect_place() {
   if xs_wait_for 5 eval '[ "$("${place_of[@]}")" = "$want" ]'; then
     pass "$what ($want)"
   else
-    known_defect "$what" "expected '$want', got '$("${place_of[@]}")'"
+    fail "$what: expected '$want', got '$("${place_of[@]}")'"
   fi
 }
 
@@ -427,6 +413,7 @@ xdotool key Return
 xs_wait_for "$PATIENCE" eval '! xwininfo -id "$info_box" 2>/dev/null | grep -q IsViewable' ||
   fail "Enter did not close the element info box"
 pass "Enter closes the element info box"
+wait_active "$table" "the table, once the element info box is closed,"
 
 step "table: a second right click in quick succession"
 # The menu closed with Escape, then a second right press within the double-click interval of
@@ -564,6 +551,3 @@ expect_eq "CTop written at the close" $((calc_y * 15)) "$(setting profile CTop)"
 expect_eq "intable still 1" 1 "$(setting profile intable)"
 
 echo "$checks checks passed"
-if [ "$not_covered" -gt 0 ]; then
-  echo "$not_covered checks NOT COVERED (known defects; E2E_STRICT=1 enforces them)"
-fi
