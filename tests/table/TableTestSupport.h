@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,5 +44,38 @@ inline bool ShowsColor(QWidget* widget, const QColor& colour) {
                 return true;
     return false;
 }
+
+/// Base of the table's window tests: before each test an empty settings store and a fresh
+/// TableState; after it, the window it opened is deleted.
+class TableWindowFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    TableState state;
+    QPointer<frmPerTable> window;
+
+    /// Opens the table as the calculator does: created, loaded, shown.
+    void Open() {
+        window = new frmPerTable(state);
+        window->Load();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    /// Closes the table, which saves its settings, and waits until it is gone.
+    void Close() {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+    /// Empties the settings store and the run-long fields.
+    void Reset() {
+        ClearSettings();
+        state = TableState{};
+    }
+
+private slots:
+    void init() { Reset(); }
+    void cleanup() { delete window; }
+};
 
 } // namespace tessaro::testing

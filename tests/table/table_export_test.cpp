@@ -89,10 +89,8 @@ ModalScript::Answer Click(QMessageBox::StandardButton button, QStringList* texts
 
 } // namespace
 
-class TableExportTest : public QObject {
+class TableExportTest : public TableWindowFixture {
     Q_OBJECT
-    TableState state;
-    QPointer<frmPerTable> window;
 
     // The pointer comes over element, then the right button opens the menu on it.
     void MenuOn(int element) {
@@ -106,14 +104,9 @@ class TableExportTest : public QObject {
 
 private slots:
     void init() {
-        ClearSettings();
-        state = TableState{};
-        window = new frmPerTable(state);
-        window->Load();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        Reset();
+        Open();
     }
-    void cleanup() { delete window; }
 
     void menuItems() {
         const char* captions[] = {"&copy element info to clipboard", "", "&print element info", "",

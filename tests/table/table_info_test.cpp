@@ -12,28 +12,15 @@
 using namespace tessaro;
 using namespace tessaro::testing;
 
-class TableInfoTest : public QObject {
+class TableInfoTest : public TableWindowFixture {
     Q_OBJECT
-    TableState state;
-    QPointer<frmPerTable> window;
 
-    void Open() {
-        window = new frmPerTable(state);
-        window->Load();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
     bool InfoShown() const { return window->fraEl_Info->isVisible(); }
     bool LegendShown() const { return window->fraSymbols->isVisible(); }
     bool InfoChecked() const { return window->mnuE_Info(0)->isChecked(); }
     bool LegendChecked() const { return window->mnuE_Info(1)->isChecked(); }
 
 private slots:
-    void init() {
-        ClearSettings();
-        state = TableState{};
-    }
-    void cleanup() { delete window; }
 
     void elementInfo_data();
     void elementInfo();

@@ -25,29 +25,10 @@ void Store(const char* section, const char* key, const QString& text) {
 
 } // namespace
 
-class TableSettingsTest : public QObject {
+class TableSettingsTest : public TableWindowFixture {
     Q_OBJECT
-    TableState state;
-    QPointer<frmPerTable> window;
-
-    void Open() {
-        window = new frmPerTable(state);
-        window->Load();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    void Close() {
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!window);
-    }
 
 private slots:
-    void init() {
-        ClearSettings();
-        state = TableState{};
-    }
-    void cleanup() { delete window; }
 
     void emptyStore();
     void placeReadAndWritten();

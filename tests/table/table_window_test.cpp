@@ -36,17 +36,9 @@ void SetDistinctColors(TableState& state) {
 
 } // namespace
 
-class TableWindowTest : public QObject {
+class TableWindowTest : public TableWindowFixture {
     Q_OBJECT
-    TableState state;
-    QPointer<frmPerTable> window;
 
-    void Open() {
-        window = new frmPerTable(state);
-        window->Load();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
     // Answers the next modal colour dialog: records its preset colour, then picks pick or, for an
     // invalid pick, cancels.
     void AnswerColorDialog(QColor pick, QColor* preset) {
@@ -64,11 +56,6 @@ class TableWindowTest : public QObject {
     }
 
 private slots:
-    void init() {
-        ClearSettings();
-        state = TableState{};
-    }
-    void cleanup() { delete window; }
 
     void windowFrame();
     void fixedFace();
