@@ -1,14 +1,16 @@
 #include "calculator/DigitMarks.h"
 
+#include "Characters.h"
+
 namespace tessaro {
 
+// The engine's own classes, so that what is shown as a count is what the engine reads as one.
 bool IsCountCharacter(QChar c) {
-    return (c >= u'0' && c <= u'9') || c == u',';
+    return c.unicode() < 128 && basTestChem::IsCountCharacter(char(c.unicode()));
 }
 
 bool IsGroupMark(QChar c) {
-    // Exact comparison: an upper-case "X" is an ordinary character.
-    return c == u' ' || c == u'.' || c == u'x';
+    return c.unicode() < 128 && basTestChem::IsGroupMark(char(c.unicode()));
 }
 
 std::vector<DigitMark> BuildDigitMarks(QStringView text) {

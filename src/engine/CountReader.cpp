@@ -1,5 +1,7 @@
 #include "CountReader.h"
 
+#include "Characters.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -9,10 +11,6 @@
 
 namespace basTestChem {
 namespace {
-
-bool IsDigit(char c) noexcept {
-    return c >= '0' && c <= '9';
-}
 
 // strtof rounds correctly; the C locale makes the point the decimal sign whatever the user's.
 locale_t CLocale() noexcept {

@@ -1,5 +1,6 @@
 #include "Evaluator.h"
 
+#include "Characters.h"
 #include "CountReader.h"
 #include "Multipliers.h"
 #include "WeightTable.h"
@@ -38,16 +39,6 @@ struct Scratch {
     std::vector<Pair> pairs;
     std::vector<int> openStack;
 };
-
-bool IsDigit(char c) noexcept {
-    return c >= '0' && c <= '9';
-}
-bool IsBracket(char c) noexcept {
-    return c == '(' || c == '[' || c == '{' || c == ')' || c == ']' || c == '}';
-}
-bool IsGroupMark(char c) noexcept {
-    return c == ' ' || c == '.' || c == 'x';
-}
 
 Evaluation Fail(Failure failure, int position) noexcept {
     return {0.0f, failure, position};

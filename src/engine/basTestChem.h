@@ -1,12 +1,14 @@
 #pragma once
 
-// The formula engine. WeightTable.h knows the symbols and their weights (MatchSymbol),
-// CountReader.h reads the counts after a token (ReadCount), Evaluator.h scans, pairs brackets and
-// groups and sums (CalculateWeight, Evaluate), ResultText.h writes what the result box shows.
+// The formula engine. Characters.h holds the formula language's character classes, WeightTable.h
+// knows the symbols and their weights (MatchSymbol), CountReader.h reads the counts after a token
+// (ReadCount), Evaluator.h scans, pairs brackets and groups and sums (CalculateWeight, Evaluate),
+// ResultText.h writes what the result box shows.
 // Everything is a pure function of the formula text; nothing is kept between calls. Positions are
 // 1-based character positions; the text is taken byte by byte, so callers holding UTF-16 pass one
 // byte per character (anything outside ASCII never matches a symbol).
 
+#include "Characters.h"
 #include "CountReader.h"
 #include "Evaluator.h"
 #include "ResultText.h"
