@@ -1,5 +1,6 @@
 #include "printing/CWordWrap.h"
 #include "printing/PrinterDevice.h"
+#include "support/HydrogenText.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -12,25 +13,11 @@
 #include <cmath>
 
 using namespace tessaro;
+using tessaro::testing::HydrogenTabbed;
 
 namespace {
 
 const QString Header = QStringLiteral("Tessaro - Periodic Table of The Elements: ELEMENT INFO");
-
-// The element export's tabbed text for hydrogen.
-const QString Hydrogen = QStringLiteral("symbol: \t\tH\r\n"
-                                        "english name: \tHydrogen \r\n"
-                                        "czech name: \tvodík \r\n"
-                                        "latin name: \tHYDROGENIUM \r\n"
-                                        "atomic number: \t1 \r\n"
-                                        "atomic weight: \t1.00797 \r\n"
-                                        "boiling point: \t-252.7 °C\r\n"
-                                        "melting point: \t-259.2 °C\r\n"
-                                        "density: \t\t0.071 g/ml\r\n"
-                                        "electrone structure: \t1s/1 \r\n"
-                                        "oxidation states: \t1 \r\n"
-                                        "electronegativity: \t2.1 \r\n"
-                                        "crystal structure: \thexagonal\r\n");
 
 struct Word {
     double left;  // points from the page's left edge
@@ -134,7 +121,7 @@ void PrinterDeviceTest::elementInfoPage() {
     device.SetFont(ExportFont());
     CWordWrap wrap(device);
     wrap.SetHeaderText(Header);
-    QVERIFY(wrap.PrintText(Hydrogen));
+    QVERIFY(wrap.PrintText(HydrogenTabbed));
 
     const QList<QStringList> pages = PageLines(PdfToText({QStringLiteral("-layout")}, path));
     const QStringList expected{Header,
@@ -165,7 +152,7 @@ void PrinterDeviceTest::elementInfoPlaces() {
     const double zeroWidth = device.TextWidth(QStringLiteral("0"));
     CWordWrap wrap(device);
     wrap.SetHeaderText(Header);
-    QVERIFY(wrap.PrintText(Hydrogen));
+    QVERIFY(wrap.PrintText(HydrogenTabbed));
 
     const QList<Word> words = Words(PdfToText({QStringLiteral("-bbox")}, path));
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);

@@ -10,6 +10,7 @@
 
 #include "ModalScript.h"
 #include "TableTestSupport.h"
+#include "support/HydrogenText.h"
 
 using namespace tessaro;
 using namespace tessaro::testing;
@@ -32,20 +33,6 @@ const QString HydrogenClipboard = "Tessaro 1.2 ELEMENT INFO:\r\n" + Hyphens + "\
                                                  "oxidation states: 1 \r\n"
                                                  "electronegativity: 2.1 \r\n"
                                                  "crystal structure: hexagonal\r\n");
-
-const QString HydrogenTabbed = QStringLiteral("symbol: \t\tH\r\n"
-                                              "english name: \tHydrogen \r\n"
-                                              "czech name: \tvodík \r\n"
-                                              "latin name: \tHYDROGENIUM \r\n"
-                                              "atomic number: \t1 \r\n"
-                                              "atomic weight: \t1.00797 \r\n"
-                                              "boiling point: \t-252.7 °C\r\n"
-                                              "melting point: \t-259.2 °C\r\n"
-                                              "density: \t\t0.071 g/ml\r\n"
-                                              "electrone structure: \t1s/1 \r\n"
-                                              "oxidation states: \t1 \r\n"
-                                              "electronegativity: \t2.1 \r\n"
-                                              "crystal structure: \thexagonal\r\n");
 
 const QString FluorineClipboard = "Tessaro 1.2 ELEMENT INFO:\r\n" + Hyphens + "\r\n" +
                                   QStringLiteral("symbol: F\r\n"
