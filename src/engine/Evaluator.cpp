@@ -6,18 +6,13 @@
 #include "WeightTable.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 // The scan makes one atom per matched symbol and one mark per bracket, coefficient or group.
 // Pairing takes each closing mark, in the order the marks were made, with the nearest unpaired
-// opening before it: a stack does that in one pass. Each pair then multiplies the counts of the
-// atoms strictly inside it; atoms are made in position order, so those form one contiguous run,
-// and every atom still sees its multipliers in pairing order, rounding after each, as the sum
-// expects. A multiplier that drives a count out of single precision ends the evaluation at once;
-// a product or sum out of range leaves an infinity that the last test catches.
+// opening before it: a stack does that in one pass. Multipliers.h then applies each pair to the
+// atoms inside it; a product or sum out of range leaves an infinity that the last test catches.
 
 namespace basTestChem {
 namespace {
