@@ -1,7 +1,7 @@
 #include "app/TableHost.h"
 
-#include "app/basAPI.h"
 #include "calculator/frmTessaro.h"
+#include "platform/basAPI.h"
 #include "table/frmPerTable.h"
 
 namespace tessaro {

@@ -1,7 +1,7 @@
-#include "app/RegisterFonts.h"
 #include "app/TableHost.h"
-#include "app/basAPI.h"
 #include "calculator/frmTessaro.h"
+#include "platform/RegisterFonts.h"
+#include "platform/basAPI.h"
 
 #include <QApplication>
 

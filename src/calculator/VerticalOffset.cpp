@@ -1,6 +1,6 @@
 #include "calculator/VerticalOffset.h"
 
-#include "app/Twips.h"
+#include "platform/Twips.h"
 
 #include <QFontMetricsF>
 

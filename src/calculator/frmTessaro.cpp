@@ -1,6 +1,5 @@
 #include "calculator/frmTessaro.h"
 
-#include "app/Twips.h"
 #include "calculator/FormatArmed.h"
 #include "calculator/FormatFormula.h"
 #include "calculator/FormulaBox.h"
@@ -8,6 +7,7 @@
 #include "calculator/PictureButton.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmHelp.h"
+#include "platform/Twips.h"
 #include "resources/calculator/CalculatorArt.h"
 #include "settings/SettingsStore.h"
 #include "settings/TypedSettings.h"

@@ -1,7 +1,7 @@
 #include "RtfReader.h"
 
 #include "CodePages.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
 
 #include <QSet>
 #include <QTextBlockFormat>

@@ -1,7 +1,7 @@
 #include "frmAbout.h"
 
 #include "ClickLabel.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
 
 #include <QDesktopServices>
 #include <QFrame>

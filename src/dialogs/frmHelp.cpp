@@ -1,7 +1,7 @@
 #include "frmHelp.h"
 
 #include "RtfReader.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
 
 #include <QEvent>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Twips.h"
+#include "platform/Twips.h"
 #include "resources/elements/TablePictures.h"
 #include "table/ColorValue.h"
 #include "table/PanelLook.h"

@@ -1,6 +1,6 @@
 #include "table/PanelLook.h"
 
-#include "app/Twips.h"
+#include "platform/Twips.h"
 #include "table/ColorValue.h"
 
 namespace tessaro {

@@ -13,9 +13,9 @@
 
 #include <algorithm>
 
-#include "app/Twips.h"
-#include "app/basAPI.h"
 #include "calculator/frmTessaro.h"
+#include "platform/Twips.h"
+#include "platform/basAPI.h"
 #include "resources/elements/CrystalPictures.h"
 #include "resources/elements/ElementStrings.h"
 #include "resources/elements/TablePictures.h"

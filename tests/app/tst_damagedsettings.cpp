@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "app/TableHost.h"
-#include "app/Twips.h"
 #include "calculator/FormatArmed.h"
 #include "calculator/frmTessaro.h"
+#include "platform/Twips.h"
 #include "settings/SettingsStore.h"
 #include "table/TableState.h"
 #include "table/frmPerTable.h"

@@ -5,8 +5,8 @@
 #include <QWindow>
 
 #include "AppFixture.h"
-#include "app/Twips.h"
-#include "app/basAPI.h"
+#include "platform/Twips.h"
+#include "platform/basAPI.h"
 #include "settings/KeyTable.h"
 #include "table/Docking.h"
 

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 
 #include "AppFixture.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
 
 using namespace tessaro;
 using namespace tessaro::testing;

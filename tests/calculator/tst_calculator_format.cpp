@@ -1,11 +1,11 @@
 // The formula box's subscript formatting, read back from the document character by character.
 
-#include "app/RegisterFonts.h"
 #include "calculator/DigitMarks.h"
 #include "calculator/FormatArmed.h"
 #include "calculator/FormatFormula.h"
 #include "calculator/FormulaBox.h"
 #include "calculator/VerticalOffset.h"
+#include "platform/RegisterFonts.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,13 +3,13 @@
 
 #include "support/GuiTestMain.h"
 
-#include "app/RegisterFonts.h"
 #include "calculator/FormatArmed.h"
 #include "calculator/FormulaBox.h"
 #include "calculator/PictureButton.h"
 #include "calculator/frmTessaro.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmHelp.h"
+#include "platform/RegisterFonts.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/Twips.h"
 #include "dialogs/RtfReader.h"
+#include "platform/Twips.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "app/Twips.h"
 #include "dialogs/frmAbout.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

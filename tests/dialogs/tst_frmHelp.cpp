@@ -1,6 +1,6 @@
-#include "app/Twips.h"
 #include "dialogs/RtfReader.h"
 #include "dialogs/frmHelp.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "TableTestSupport.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
 #include "resources/elements/CrystalPictures.h"
 
 using namespace tessaro;

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "TableTestSupport.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
 #include "settings/KeyTable.h"
 #include "table/ColorSchemes.h"
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "TableTestSupport.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
 #include "resources/elements/ElementStrings.h"
 #include "settings/TypedSettings.h"
 #include "table/ColorValue.h"

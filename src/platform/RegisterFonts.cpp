@@ -1,4 +1,4 @@
-#include "app/RegisterFonts.h"
+#include "platform/RegisterFonts.h"
 
 #include <QDir>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "app/basAPI.h"
+#include "platform/basAPI.h"
 
 #include <QPoint>
 #include <QWidget>
