@@ -192,7 +192,7 @@ QString frmTessaro::FormulaText() const {
 }
 
 void frmTessaro::SetFormulaText(const QString& text) {
-    rtbVzorec->setPlainText(text);
+    rtbVzorec->setPlainText(FormulaBox::CutToRoom(text, FormulaBox::MaxLength));
 }
 
 void frmTessaro::AppendToFormula(const QString& text) {
