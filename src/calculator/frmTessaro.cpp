@@ -270,9 +270,9 @@ void frmTessaro::mnuAbout_Click() {
 }
 
 void frmTessaro::Calculate() {
-    const QString formula = rtbVzorec->toPlainText();
-    txtMW->setText(ResultFor(formula, QLocale().decimalPoint()));
-    txtMW->setToolTip(FailureTip(formula));
+    const Calculation shown = CalculationFor(rtbVzorec->toPlainText(), QLocale().decimalPoint());
+    txtMW->setText(shown.result);
+    txtMW->setToolTip(shown.tip);
 }
 
 void frmTessaro::Clear() {
