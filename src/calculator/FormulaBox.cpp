@@ -1,10 +1,13 @@
 #include "calculator/FormulaBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace tessaro {
 
@@ -16,6 +19,45 @@ FormulaBox::FormulaBox(QWidget* parent) : QTextEdit(parent) {
     // A one-line box 24 pixels high has no room for the default 4-pixel document margin.
     document()->setDocumentMargin(1);
     viewport()->setMouseTracking(true);
+    // The text control tells assistive technology of every content change, formats included, so
+    // the formatting after each key would read as a rewrite of the whole text. This box tells
+    // it of text changes itself, and its handler comes first: the control connects its own
+    // again whenever a whole new text is set, and the handler takes it off before it runs.
+    for (QObject* child : children())
+        if (child->inherits("QWidgetTextControl"))
+            textControl_ = child;
+    connect(document(), &QTextDocument::contentsChange, this, &FormulaBox::ReportTextChange);
+    DetachControlReport();
+}
+
+void FormulaBox::DetachControlReport() {
+    if (textControl_)
+        disconnect(document(), &QTextDocument::contentsChange, textControl_, nullptr);
+}
+
+void FormulaBox::ReportTextChange(int from, int removed, int added) {
+    DetachControlReport();
+    QTextDocument* text = document();
+    // A whole new text may count the closing paragraph separator among the added characters.
+    const int end = std::min(text->characterCount() - 1, from + added);
+    QTextCursor span(text);
+    span.setPosition(std::min(from, end));
+    span.setPosition(end, QTextCursor::KeepAnchor);
+    const QString inserted = span.selectedText();
+    const QString erased = told_.mid(from, removed);
+    told_.replace(from, removed, inserted);
+    if (inserted == erased || !QAccessible::isActive())
+        return; // only formats changed, or nobody listens
+    if (erased.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, from, inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, from, erased);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, from, erased, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString FormulaBox::CutToRoom(const QString& text, qsizetype room) {

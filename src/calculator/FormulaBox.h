@@ -6,7 +6,8 @@ namespace tessaro {
 
 /// The one-line rich-text formula box: no wrapping, no scroll bars, pasted text arrives plain,
 /// Enter calculates instead of breaking the line, a pointer move over it is reported. It holds
-/// at most MaxLength characters, as a one-line field with a maximum length does.
+/// at most MaxLength characters, as a one-line field with a maximum length does. Assistive
+/// technology hears of changes of its text only, never of a change of its look.
 class FormulaBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -37,6 +38,12 @@ protected:
 
 private:
     void ReportCut();
+    void ReportTextChange(int from, int removed, int added);
+    void DetachControlReport();
+
+    QObject* textControl_ = nullptr; // the text control inside, which reports every change
+
+    QString told_; // the text as assistive technology last heard it
 };
 
 } // namespace tessaro

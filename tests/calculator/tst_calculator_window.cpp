@@ -13,6 +13,7 @@
 #include "platform/RegisterFonts.h"
 #include "settings/SettingsStore.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -27,10 +28,38 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <memory>
 
 using namespace tessaro;
 using Picture = PictureButton::Picture;
+
+// The text changes that assistive technology hears of, one line each: "insert 2 O".
+QStringList heardChanges;
+QObject* heardBox = nullptr;
+
+void HearChange(QAccessibleEvent* event) {
+    if (event->object() != heardBox)
+        return;
+    if (event->type() == QAccessible::TextInserted) {
+        auto* insert = static_cast<QAccessibleTextInsertEvent*>(event);
+        heardChanges << QStringLiteral("insert %1 %2")
+                            .arg(insert->changePosition())
+                            .arg(insert->textInserted());
+    } else if (event->type() == QAccessible::TextRemoved) {
+        auto* remove = static_cast<QAccessibleTextRemoveEvent*>(event);
+        heardChanges << QStringLiteral("remove %1 %2")
+                            .arg(remove->changePosition())
+                            .arg(remove->textRemoved());
+    } else if (event->type() == QAccessible::TextUpdated) {
+        auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        heardChanges << QStringLiteral("update %1 %2 %3")
+                            .arg(update->changePosition())
+                            .arg(update->textRemoved(), update->textInserted());
+    }
+}
 
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
@@ -462,6 +491,57 @@ private slots:
         QCOMPARE(FormulaBox::CutToRoom(QStringLiteral("ab") + pair, 4),
                  QStringLiteral("ab") + pair);
         QCOMPARE(FormulaBox::CutToRoom(QStringLiteral("abc"), 0), QString());
+    }
+
+    void oneKeystrokeIsOneChangeForAssistiveTechnology_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key"); // a character, or a key code beyond ASCII
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("count after a symbol") << "H" << 1 << int('2') << "H2"
+                                              << "insert 1 2";
+        QTest::newRow("letter after a lowered count") << "H2" << 2 << int('O') << "H2O"
+                                                      << "insert 2 O";
+        QTest::newRow("group mark turns a count into a coefficient")
+            << "CuSO45H2O" << 5 << int('.') << "CuSO4.5H2O"
+            << "insert 5 .";
+        QTest::newRow("deleted group mark")
+            << "CuSO4.5H2O" << 6 << int(Qt::Key_Backspace) << "CuSO45H2O"
+            << "remove 5 .";
+        QTest::newRow("formula without counts") << "NaC" << 3 << int('l') << "NaCl"
+                                                << "insert 3 l";
+    }
+
+    // The formatting that follows each key changes only the look: a screen reader must hear
+    // the typed character alone, not the whole formula deleted and written again.
+    void oneKeystrokeIsOneChangeForAssistiveTechnology() {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        QFETCH(QString, heard);
+        SetAuto(true);
+        window->SetFormulaText(before);
+        Box()->setFocus();
+        QTextCursor place = Box()->textCursor();
+        place.setPosition(caret);
+        Box()->setTextCursor(place);
+        heardBox = Box();
+        heardChanges.clear();
+        QAccessible::installUpdateHandler(HearChange);
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true); // as when a screen reader connects
+        if (key < 128)
+            QTest::keyClick(Box(), char(key));
+        else
+            QTest::keyClick(Box(), Qt::Key(key));
+        QAccessible::installUpdateHandler(nullptr);
+        platform->setActive(false);
+        QCOMPARE(Box()->toPlainText(), after);
+        QCOMPARE(heardChanges, QStringList{heard});
     }
 
     void menus_data() {
