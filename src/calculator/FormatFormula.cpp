@@ -4,9 +4,12 @@
 #include "calculator/FormatArmed.h"
 #include "calculator/VerticalOffset.h"
 
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace tessaro {
@@ -42,6 +45,13 @@ QTextCharFormat KindFormat(const QFont& boxFont, DigitKind kind) {
     return format;
 }
 
+// A long formula is one line of thousands of format runs. Without the cache, every caret
+// placement and every paint would shape that whole line again after the layout has shaped it.
+void KeepShapedGlyphs(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 } // namespace
 
 void FormatFormula(QTextEdit& box) {
@@ -73,6 +83,7 @@ void FormatFormula(QTextEdit& box) {
         cursor.setPosition(mark.position, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(mark.kind == DigitKind::Lowered ? lowered : coefficient);
     }
+    KeepShapedGlyphs(*box.document());
     cursor.endEditBlock();
     box.document()->setUndoRedoEnabled(true);
     PutCaret(box, box.toPlainText().size() > length ? caret + 1 : caret);
