@@ -1,11 +1,15 @@
-// The keystroke cycle of the calculator window in automatic mode: the formula is written, the
-// change handling formats it, the engine evaluates it and the result box shows it.
+// The keystroke cycle of the calculator window in automatic mode: the formula is written (by the
+// table's write or by a paste over the whole text), the change handling formats it, the engine
+// evaluates it and the result box shows it. The longest texts are the box's limit, in the
+// common shape and in the shapes with the most format runs.
 
 #include "calculator/FormatArmed.h"
 #include "calculator/frmTessaro.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -29,6 +33,16 @@ void RunCycle(benchmark::State& state, const QString& formula) {
     }
 }
 
+// A paste of the whole text over the selected old one, through the clipboard as the user does.
+void PasteCycle(benchmark::State& state, const QString& formula) {
+    auto* box = calculator->findChild<QTextEdit*>(QStringLiteral("rtbVzorec"));
+    QApplication::clipboard()->setText(formula);
+    for (auto _ : state) {
+        box->selectAll();
+        box->paste();
+    }
+}
+
 void BM_TypedFormula60(benchmark::State& state) {
     RunCycle(state, Repeated(QStringLiteral("CuSO4.5H2O(NH4)2Fe(SO4)2"), 60));
 }
@@ -37,8 +51,29 @@ void BM_PastedText32767(benchmark::State& state) {
     RunCycle(state, Repeated(QStringLiteral("CuSO4.5H2O"), 32767));
 }
 
+void BM_PasteOver32767(benchmark::State& state) {
+    PasteCycle(state, Repeated(QStringLiteral("CuSO4.5H2O"), 32767));
+}
+
+// Every second character a lowered count: the most format runs a text can have.
+void BM_PastedAlternating32767(benchmark::State& state) {
+    RunCycle(state, Repeated(QStringLiteral("H2"), 32767));
+}
+
+void BM_PastedCoefficients32767(benchmark::State& state) {
+    RunCycle(state, Repeated(QStringLiteral("H.2"), 32767));
+}
+
+void BM_PastedWithoutCounts32767(benchmark::State& state) {
+    RunCycle(state, Repeated(QStringLiteral("NaCl"), 32767));
+}
+
 BENCHMARK(BM_TypedFormula60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PastedText32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteOver32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PastedAlternating32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PastedCoefficients32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PastedWithoutCounts32767)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

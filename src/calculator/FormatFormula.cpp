@@ -54,6 +54,55 @@ void KeepShapedGlyphs(QTextDocument& document) {
 
 } // namespace
 
+void ApplyFormulaLook(QTextDocument& document) {
+    const QString text = document.toPlainText();
+    const std::vector<DigitMark> marks = BuildDigitMarks(text);
+    const QFont boxFont = document.defaultFont();
+    const QTextCharFormat looks[] = {QTextCharFormat(), KindFormat(boxFont, DigitKind::Lowered),
+                                     KindFormat(boxFont, DigitKind::Coefficient)};
+    // A coefficient whose look is the letters' own is left in the default format, so that it
+    // does not cut the line into one more format run for the layout to shape.
+    const bool coefficientLooksPlain = boxFont.pointSizeF() == CoefficientPointSize;
+    enum : unsigned char { Plain, Lowered, Coefficient, Other };
+    std::vector<unsigned char> wanted(static_cast<std::size_t>(text.size()), Plain);
+    for (const DigitMark& mark : marks)
+        if (mark.kind == DigitKind::Lowered)
+            wanted[mark.position - 1] = Lowered;
+        else if (!coefficientLooksPlain)
+            wanted[mark.position - 1] = Coefficient;
+    // What each character has now; line separators have no format and are left alone.
+    std::vector<unsigned char> held = wanted;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            unsigned char look = Other;
+            for (unsigned char candidate : {Plain, Lowered, Coefficient})
+                if (format == looks[candidate])
+                    look = candidate;
+            const std::size_t from = static_cast<std::size_t>(fragment.position());
+            std::fill_n(held.begin() + from,
+                        std::min<std::size_t>(fragment.length(), held.size() - from), look);
+        }
+    // Only characters that look wrong are touched, each stretch of one look at once.
+    QTextCursor cursor(&document);
+    for (std::size_t first = 0; first < wanted.size();) {
+        if (held[first] == wanted[first]) {
+            ++first;
+            continue;
+        }
+        std::size_t last = first;
+        while (last + 1 < wanted.size() && held[last + 1] != wanted[last + 1] &&
+               wanted[last + 1] == wanted[first])
+            ++last;
+        cursor.setPosition(static_cast<int>(first));
+        cursor.setPosition(static_cast<int>(last + 1), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(looks[wanted[first]]);
+        first = last + 1;
+    }
+    KeepShapedGlyphs(document);
+}
+
 void FormatFormula(QTextEdit& box) {
     FormatArmed = false;
     const int caret = box.textCursor().position();
@@ -63,27 +112,21 @@ void FormatFormula(QTextEdit& box) {
         return;
     QTextCursor cursor(box.document());
     if (std::none_of(text.begin(), text.end(), IsCountCharacter)) {
+        KeepShapedGlyphs(*box.document());
         RewriteAsPlainText(cursor, text);
         box.document()->setUndoRedoEnabled(true);
         PutCaret(box, caret);
         return;
     }
-    const std::vector<DigitMark> marks = BuildDigitMarks(text);
 
     box.setUpdatesEnabled(false);
-    const QFont boxFont = box.document()->defaultFont();
-    const QTextCharFormat lowered = KindFormat(boxFont, DigitKind::Lowered);
-    const QTextCharFormat coefficient = KindFormat(boxFont, DigitKind::Coefficient);
-    // One edit block for the rewrite and the formats: the long line is laid out once, not once
-    // per count. Its change events come at the block's end, still inside, while disarmed.
+    // One edit block for all format changes: the long line is laid out once, not once per
+    // count, and not at all when every character already looks right. Its change events come
+    // at the block's end, still inside, while disarmed. Undo is off meanwhile: a formatted box
+    // has nothing to undo, as after any new text.
+    box.document()->setUndoRedoEnabled(false);
     cursor.beginEditBlock();
-    RewriteAsPlainText(cursor, text);
-    for (const DigitMark& mark : marks) {
-        cursor.setPosition(mark.position - 1);
-        cursor.setPosition(mark.position, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(mark.kind == DigitKind::Lowered ? lowered : coefficient);
-    }
-    KeepShapedGlyphs(*box.document());
+    ApplyFormulaLook(*box.document());
     cursor.endEditBlock();
     box.document()->setUndoRedoEnabled(true);
     PutCaret(box, box.toPlainText().size() > length ? caret + 1 : caret);

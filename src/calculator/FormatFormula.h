@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class QTextDocument;
 class QTextEdit;
 
 namespace tessaro {
@@ -12,7 +13,11 @@ inline constexpr int LoweredOffsetTwips = -50;
 /// Point size of a coefficient, shown at the baseline like the letters.
 inline constexpr qreal CoefficientPointSize = 9.0;
 
-/// Rewrites the box's text as plain text and shows its counts as subscripts, keeping the caret.
+/// Gives each character of the formula document its look: counts lowered or as coefficients,
+/// everything else in the default format. Changes only characters that look otherwise.
+void ApplyFormulaLook(QTextDocument& document);
+
+/// Shows the counts of the box's formula as subscripts and all else plain, keeping the caret.
 /// Clears FormatArmed first and leaves it false on every path; the caller re-arms it.
 void FormatFormula(QTextEdit& box);
 

@@ -1,5 +1,7 @@
 #include "calculator/FormulaBox.h"
 
+#include "calculator/FormatFormula.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -43,11 +45,22 @@ void FormulaBox::ReportTextChange(int from, int removed, int added) {
     QTextCursor span(text);
     span.setPosition(std::min(from, end));
     span.setPosition(end, QTextCursor::KeepAnchor);
-    const QString inserted = span.selectedText();
-    const QString erased = told_.mid(from, removed);
+    QString inserted = span.selectedText();
+    QString erased = told_.mid(from, removed);
     told_.replace(from, removed, inserted);
     if (inserted == erased || !QAccessible::isActive())
         return; // only formats changed, or nobody listens
+    // Formats changed around an insertion share its change: only the text that differs is told.
+    qsizetype head = 0;
+    while (head < erased.size() && head < inserted.size() && erased[head] == inserted[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < erased.size() - head && tail < inserted.size() - head &&
+           erased[erased.size() - 1 - tail] == inserted[inserted.size() - 1 - tail])
+        ++tail;
+    erased = erased.mid(head, erased.size() - head - tail);
+    inserted = inserted.mid(head, inserted.size() - head - tail);
+    from += static_cast<int>(head);
     if (erased.isEmpty()) {
         QAccessibleTextInsertEvent event(this, from, inserted);
         QAccessible::updateAccessibility(&event);
@@ -123,8 +136,14 @@ void FormulaBox::insertFromMimeData(const QMimeData* source) {
         return;
     const QString text = source->text();
     const QString fitting = CutToRoom(text, Room());
-    // The caret ends where the cut is, after the last character that went in.
+    // The caret ends where the cut is, after the last character that went in. The text goes in
+    // with the look it is about to get, so that a long paste is laid out once.
+    QTextCursor edit(document());
+    edit.beginEditBlock();
     insertPlainText(fitting);
+    ApplyFormulaLook(*document());
+    edit.endEditBlock();
+    ensureCursorVisible();
     if (fitting.size() < text.size())
         ReportCut();
 }

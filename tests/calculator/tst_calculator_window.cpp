@@ -511,6 +511,9 @@ private slots:
             << "remove 5 .";
         QTest::newRow("formula without counts") << "NaC" << 3 << int('l') << "NaCl"
                                                 << "insert 3 l";
+        QTest::newRow("pasted group mark before a count")
+            << "CuSO45H2O" << 5 << int(Qt::Key_Paste) << "CuSO4.5H2O"
+            << "insert 5 .";
     }
 
     // The formatting that follows each key changes only the look: a screen reader must hear
@@ -534,8 +537,11 @@ private slots:
             QGuiApplicationPrivate::platformIntegration()->accessibility();
         QVERIFY(platform);
         platform->setActive(true); // as when a screen reader connects
+        QApplication::clipboard()->setText(QStringLiteral("."));
         if (key < 128)
             QTest::keyClick(Box(), char(key));
+        else if (key == Qt::Key_Paste)
+            QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
         else
             QTest::keyClick(Box(), Qt::Key(key));
         QAccessible::installUpdateHandler(nullptr);
