@@ -22,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (evaluation.position < 0 || evaluation.position > static_cast<int>(size) + 1)
         std::abort();
+    // A second decimal comma is blamed on that very comma.
+    if (evaluation.failure == basTestChem::Failure::SecondComma &&
+        (evaluation.position < 1 ||
+         formula[static_cast<std::size_t>(evaluation.position - 1)] != ','))
+        std::abort();
     const std::string text = basTestChem::ResultText(formula, ",");
     if (size > 0 && text.empty())
         std::abort();

@@ -59,7 +59,7 @@ public:
             } else if (c == ')' || c == ']' || c == '}') {
                 const auto multiplier = CountAfter(p, 1);
                 if (!multiplier)
-                    return Fail(Failure::NumberOutOfRange, p + 1);
+                    return failure_;
                 if (!AddMark(p, true, *multiplier))
                     return failure_;
             } else if (IsGroupMark(c)) {
@@ -71,7 +71,7 @@ public:
                     return Fail(Failure::UnknownSymbol, p);
                 const auto count = CountAfter(p, match.length);
                 if (!count)
-                    return Fail(Failure::NumberOutOfRange, p + match.length);
+                    return failure_;
                 s_.atomPosition.push_back(p);
                 s_.atomWeight.push_back(match.weight);
                 s_.atomCount.push_back(*count);
@@ -85,11 +85,39 @@ private:
     char At(int p) const noexcept { return text_[static_cast<std::size_t>(p - 1)]; }
 
     // Most tokens carry no number: answer those without reading one.
-    std::optional<float> CountAfter(int p, int tokenLength) const noexcept {
+    std::optional<float> CountAfter(int p, int tokenLength) noexcept {
         const int start = p + tokenLength;
         if (start > n_ || !IsDigit(At(start)))
             return 1.0f;
-        return ReadCount(text_, p, tokenLength == 1);
+        return Number(p, tokenLength == 1);
+    }
+
+    // The number after the token at p; nothing, with the failure set, when it is out of range or
+    // holds a second comma (which ReadCount gives as -1, a value no number can have).
+    std::optional<float> Number(int p, bool oneCharToken) noexcept {
+        const int start = p + (oneCharToken ? 1 : 2);
+        const auto value = ReadCount(text_, p, oneCharToken);
+        if (!value) {
+            failure_ = Fail(Failure::NumberOutOfRange, start);
+            return std::nullopt;
+        }
+        if (*value < 0.0f) {
+            failure_ = Fail(Failure::SecondComma, SecondCommaAfter(start));
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    int SecondCommaAfter(int start) const noexcept {
+        bool commaSeen = false;
+        for (int q = start; q <= n_ && IsCountCharacter(At(q)); ++q) {
+            if (At(q) == ',') {
+                if (commaSeen)
+                    return q;
+                commaSeen = true;
+            }
+        }
+        return start;
     }
 
     // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark.
@@ -102,11 +130,9 @@ private:
         }
         if (!AddMark(mark, false, 0.0f))
             return false;
-        const auto multiplier = ReadCount(text_, p, true);
-        if (!multiplier) {
-            failure_ = Fail(Failure::NumberOutOfRange, p + 1);
+        const auto multiplier = Number(p, true);
+        if (!multiplier)
             return false;
-        }
         return AddMark(FindGroupEnd(text_, mark), true, *multiplier);
     }
 
@@ -223,6 +249,8 @@ const char* FailureText(Failure failure) noexcept {
         return "bracket, coefficient or group without an atom";
     case Failure::NumberOutOfRange:
         return "number out of range";
+    case Failure::SecondComma:
+        return "second decimal comma in a number";
     case Failure::SumOutOfRange:
         return "mass out of range";
     case Failure::NotPositive:

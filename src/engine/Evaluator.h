@@ -19,6 +19,7 @@ enum class Failure {
     EmptyBrackets,         ///< an opening bracket directly followed by a closing one
     EnclosesNoAtom,        ///< a bracket, coefficient or group with no atom inside
     NumberOutOfRange,      ///< a count beyond single precision
+    SecondComma,           ///< a count, multiplier or coefficient with a second decimal comma
     SumOutOfRange,         ///< a product or the sum beyond single precision
     NotPositive,           ///< the total is 0 or below
 };

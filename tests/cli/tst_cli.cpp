@@ -55,6 +55,9 @@ void CliTest::arguments_data() {
     QTest::newRow("explain gives reason and place")
         << QStringList{"--explain", "NaQ"} << 1
         << QByteArray("input error\tunknown symbol at position 3\n");
+    QTest::newRow("explain names the second comma")
+        << QStringList{"--explain", "H2,5,5O"} << 1
+        << QByteArray("input error\tsecond decimal comma in a number at position 5\n");
     QTest::newRow("explain without a place") << QStringList{"--explain", "((H)"} << 1
                                              << QByteArray("input error\tunbalanced brackets\n");
     QTest::newRow("empty formula prints an empty line") << QStringList{""} << 0 << QByteArray("\n");

@@ -200,8 +200,8 @@ void EngineTest::resultText_data() {
                                            << "58.4428";
     QTest::newRow("decimal count") << "H2,5O"
                                    << "18.51933";
-    QTest::newRow("second comma counts -1") << "H2,5,5O"
-                                            << "14.99143";
+    QTest::newRow("second comma in a count") << "H2,5,5O"
+                                             << "input error";
     QTest::newRow("cobalt vs carbon oxygen") << "Co"
                                              << "58.933";
     QTest::newRow("CO") << "CO"
@@ -256,7 +256,7 @@ void EngineTest::exactSums() {
              std::bit_cast<quint32>(water));
     QCOMPARE(basTestChem::CalculateWeight("C"), 12.011111f);
     QCOMPARE(basTestChem::CalculateWeight("2H2O"), (h * 2.0f) * 2.0f + (o * 2.0f));
-    QCOMPARE(basTestChem::CalculateWeight("H2,5,5O"), h * -1.0f + o);
+    QCOMPARE(basTestChem::CalculateWeight("H2,5,5O"), 0.0f);
     QCOMPARE(basTestChem::CalculateWeight("H"), h);
 }
 
@@ -281,6 +281,15 @@ void EngineTest::failures_data() {
         << "(H)" + QString(40, '9') << Failure::NumberOutOfRange << 4;
     QTest::newRow("product out of range")
         << "((H9999999999999999999)9999999999999999999)9999999999" << Failure::SumOutOfRange << 43;
+    QTest::newRow("second comma in a count") << "H2,5,5O" << Failure::SecondComma << 5;
+    QTest::newRow("second comma after a two-letter symbol")
+        << "NaCl1,,2" << Failure::SecondComma << 7;
+    QTest::newRow("second comma in a multiplier") << "Ca(OH)2,5,5" << Failure::SecondComma << 10;
+    QTest::newRow("second comma in a coefficient") << "2,5,5H2O" << Failure::SecondComma << 4;
+    QTest::newRow("second comma in a group's number")
+        << "CuSO4.5,,H2O" << Failure::SecondComma << 9;
+    QTest::newRow("first failure in reading order wins") << "H1,1,1Q" << Failure::SecondComma << 5;
+    QTest::newRow("one comma and trailing comma is fine") << "H2,O" << Failure::None << 0;
     QTest::newRow("zero") << "H0" << Failure::NotPositive << 0;
     QTest::newRow("too long") << QString(32768, 'H') << Failure::TooLong << 32768;
 }
@@ -379,7 +388,8 @@ void EngineTest::deepNestingAgreesWithLiteralRules_data() {
     QTest::newRow("halves underflow") << nest(200, "H2OH2O" + QString(300, 'C'), "0,5");
     QTest::newRow("doubles overflow") << nest(200, QString(300, 'N'), "2");
     QTest::newRow("groups inside") << nest(100, "CuSO4.5H2O.3NaCl" + QString(500, 'H'), "1,1");
-    QTest::newRow("sign flips") << nest(90, "H2O" + QString(400, 'O'), "2,5,5");
+    QTest::newRow("second comma in every multiplier")
+        << nest(90, "H2O" + QString(400, 'O'), "2,5,5");
     QTest::newRow("empty pair deep inside") << nest(100, QString(400, 'H') + "()", "2");
     QTest::newRow("group without atom deep inside")
         << nest(100, QString(400, 'H') + ".5", "1,00001");
