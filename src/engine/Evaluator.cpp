@@ -195,10 +195,11 @@ int FindGroupEnd(std::string_view text, int p) noexcept {
     return n + 1;
 }
 
-Evaluation Evaluate(std::string_view formula) noexcept {
+namespace {
+
+Evaluation EvaluateInto(std::string_view formula, Scratch& s) noexcept {
     if (formula.size() > static_cast<std::size_t>(MaxFormulaLength))
         return Fail(Failure::TooLong, MaxFormulaLength + 1);
-    Scratch& s = ClearedScratch();
 
     if (const Evaluation scanned = Scan(formula, s).Run(); scanned.failure != Failure::None)
         return scanned;
@@ -221,6 +222,24 @@ Evaluation Evaluate(std::string_view formula) noexcept {
     if (!(sum > 0.0f))
         return {sum, Failure::NotPositive, 0};
     return {sum, Failure::None, 0};
+}
+
+} // namespace
+
+Evaluation Evaluate(std::string_view formula) noexcept {
+    return EvaluateInto(formula, ClearedScratch());
+}
+
+Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms) {
+    Scratch& s = ClearedScratch();
+    const Evaluation evaluation = EvaluateInto(formula, s);
+    atoms.clear();
+    if (evaluation.failure != Failure::None)
+        return evaluation;
+    atoms.reserve(s.atomCount.size());
+    for (std::size_t a = 0; a < s.atomCount.size(); ++a)
+        atoms.push_back({s.atomPosition[a], s.atomWeight[a], s.atomCount[a]});
+    return evaluation;
 }
 
 float CalculateWeight(std::string_view formula) noexcept {

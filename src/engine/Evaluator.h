@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace basTestChem {
 
@@ -44,5 +45,20 @@ int FindGroupEnd(std::string_view text, int p) noexcept;
 
 /// A short English sentence for the failure, e.g. "unknown symbol".
 const char* FailureText(Failure failure) noexcept;
+
+namespace detail {
+
+/// One matched symbol of an evaluated formula: its 1-based position, weight and final count.
+struct Atom {
+    int position;
+    float weight;
+    float count;
+};
+
+/// Like Evaluate; when the formula is valid, atoms receives its atoms in position order with
+/// their counts after all multipliers, exactly as they were summed.
+Evaluation EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms);
+
+} // namespace detail
 
 } // namespace basTestChem

@@ -47,6 +47,10 @@ private slots:
     void formatMass_data();
     void formatMass();
     void hostileText();
+    void plainFormula_data();
+    void plainFormula();
+    void composition_data();
+    void composition();
     void agreesWithLiteralRules();
     void deepNestingAgreesWithLiteralRules_data();
     void deepNestingAgreesWithLiteralRules();
@@ -352,6 +356,95 @@ void EngineTest::hostileText() {
     QCOMPARE(basTestChem::ResultText("\xff\xfe"), std::string("input error"));
     QCOMPARE(basTestChem::ResultText(std::string(32767, '(')), std::string("input error"));
     QCOMPARE(basTestChem::ResultText(std::string(32767, '9')), std::string("input error"));
+}
+
+void EngineTest::plainFormula_data() {
+    QTest::addColumn<QByteArray>("copied");
+    QTest::addColumn<QByteArray>("plain");
+
+    QTest::newRow("subscripts and middle dot")
+        << QByteArray("CuSO\u2084\u00b75H\u2082O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("subscripts after brackets")
+        << QByteArray("K\u2084[Fe(CN)\u2086]") << QByteArray("K4[Fe(CN)6]");
+    QTest::newRow("every subscript digit")
+        << QByteArray("H\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089")
+        << QByteArray("H0123456789");
+    QTest::newRow("multiplication sign")
+        << QByteArray("CuSO4\u00d75H2O") << QByteArray("CuSO4x5H2O");
+    QTest::newRow("bullet") << QByteArray("CuSO4\u20225H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("bullet operator") << QByteArray("CuSO4\u22195H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("dot operator") << QByteArray("CuSO4\u22c55H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("superscript charge stays")
+        << QByteArray("SO\u2084\u00b2\u207b") << QByteArray("SO4\u00b2\u207b");
+    QTest::newRow("subscript plus stays") << QByteArray("H\u208a") << QByteArray("H\u208a");
+    QTest::newRow("other letters stay") << QByteArray("H\u00e9") << QByteArray("H\u00e9");
+    QTest::newRow("cut-off sequence stays") << QByteArray("H\xe2\x82") << QByteArray("H\xe2\x82");
+    QTest::newRow("lone lead byte before ASCII")
+        << QByteArray("\xc2H\xe2") << QByteArray("\xc2H\xe2");
+    QTest::newRow("plain text unchanged")
+        << QByteArray("Ca(OH)2 5H2O") << QByteArray("Ca(OH)2 5H2O");
+}
+
+void EngineTest::plainFormula() {
+    QFETCH(QByteArray, copied);
+    QFETCH(QByteArray, plain);
+    QCOMPARE(QByteArray::fromStdString(basTestChem::PlainFormula(copied.toStdString())), plain);
+}
+
+void EngineTest::composition_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("lines");
+
+    QTest::newRow("hydrate") << "CuSO4.5H2O"
+                             << "."
+                             << "Cu\t1\t25.45\nS\t1\t12.84\nO\t9\t57.67\nH\t10\t4.04\n";
+    QTest::newRow("nested brackets") << "K4[Fe(CN)6]"
+                                     << "."
+                                     << "K\t4\t42.46\nFe\t1\t15.16\nC\t6\t19.56\nN\t6\t22.81\n";
+    QTest::newRow("walked-back pairs") << "(H((O)N)C)2"
+                                       << "."
+                                       << "H\t2\t2.34\nO\t2\t37.19\nN\t2\t32.55\nC\t2\t27.92\n";
+    QTest::newRow("repeated elements add up") << "CH3COOH"
+                                              << "."
+                                              << "C\t2\t40.00\nH\t4\t6.71\nO\t2\t53.28\n";
+    QTest::newRow("decimal multiplier") << "Ca(OH)2,5"
+                                        << "."
+                                        << "Ca\t1\t48.52\nO\t2.5\t48.43\nH\t2.5\t3.05\n";
+    QTest::newRow("decimal counts, comma locale") << "(H2,5O)1,5"
+                                                  << ","
+                                                  << "H\t3,75\t13,61\nO\t1,5\t86,39\n";
+    QTest::newRow("an atom counted zero times") << "H0O"
+                                                << "."
+                                                << "H\t0\t0.00\nO\t1\t100.00\n";
+    QTest::newRow("input error gives nothing") << "H2,5,5O"
+                                               << "."
+                                               << "";
+    QTest::newRow("zero mass gives nothing") << "H0"
+                                             << "."
+                                             << "";
+    QTest::newRow("unknown symbol gives nothing") << "Ku"
+                                                  << "."
+                                                  << "";
+}
+
+void EngineTest::composition() {
+    QFETCH(QString, formula);
+    QFETCH(QString, separator);
+    QFETCH(QString, lines);
+    const std::string text = formula.toStdString();
+    QCOMPARE(QString::fromStdString(basTestChem::CompositionText(text, separator.toStdString())),
+             lines);
+    // The symbols point into the weight table and outlive the formula text.
+    const auto shares = basTestChem::Composition(std::string(text));
+    QCOMPARE(qsizetype(shares.size()), lines.count('\n'));
+    if (!shares.empty()) {
+        double total = 0;
+        for (const auto& share : shares)
+            total += share.percent;
+        QVERIFY(qAbs(total - 100.0) < 1e-4);
+        QCOMPARE(shares.front().symbol, std::string_view(Text(lines.section('\t', 0, 0)).c_str()));
+    }
 }
 
 void EngineTest::agreesWithLiteralRules() {
