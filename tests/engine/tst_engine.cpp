@@ -33,6 +33,8 @@ class EngineTest : public QObject {
 
 private slots:
     void weightTable();
+    void everyWeight_data();
+    void everyWeight();
     void matchSymbol_data();
     void matchSymbol();
     void readCount_data();
@@ -67,6 +69,128 @@ void EngineTest::weightTable() {
     QCOMPARE(Weight("Si"), 28.068f);
     QCOMPARE(Weight("Lw"), 260.0f);
     QCOMPARE(Weight("Lr"), -1.0f);
+}
+
+void EngineTest::everyWeight_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<float>("weight");
+
+    // The rules' table as written there, not read back from the engine's own table.
+    QTest::newRow("1 H") << "H" << 1.00797f;
+    QTest::newRow("2 He") << "He" << 4.0026f;
+    QTest::newRow("3 Li") << "Li" << 6.939f;
+    QTest::newRow("4 Be") << "Be" << 9.0122f;
+    QTest::newRow("5 B") << "B" << 10.811f;
+    QTest::newRow("6 C") << "C" << 12.011111f;
+    QTest::newRow("7 N") << "N" << 14.0067f;
+    QTest::newRow("8 O") << "O" << 15.9994f;
+    QTest::newRow("9 F") << "F" << 18.9984f;
+    QTest::newRow("10 Ne") << "Ne" << 20.183f;
+    QTest::newRow("11 Na") << "Na" << 22.9898f;
+    QTest::newRow("12 Mg") << "Mg" << 24.312f;
+    QTest::newRow("13 Al") << "Al" << 26.9815f;
+    QTest::newRow("14 Si") << "Si" << 28.068f;
+    QTest::newRow("15 P") << "P" << 30.9738f;
+    QTest::newRow("16 S") << "S" << 32.064f;
+    QTest::newRow("17 Cl") << "Cl" << 35.453f;
+    QTest::newRow("18 Ar") << "Ar" << 39.948f;
+    QTest::newRow("19 K") << "K" << 39.102f;
+    QTest::newRow("20 Ca") << "Ca" << 40.08f;
+    QTest::newRow("21 Sc") << "Sc" << 44.956f;
+    QTest::newRow("22 Ti") << "Ti" << 47.9f;
+    QTest::newRow("23 V") << "V" << 50.942f;
+    QTest::newRow("24 Cr") << "Cr" << 51.996f;
+    QTest::newRow("25 Mn") << "Mn" << 54.938f;
+    QTest::newRow("26 Fe") << "Fe" << 55.847f;
+    QTest::newRow("27 Co") << "Co" << 58.933f;
+    QTest::newRow("28 Ni") << "Ni" << 58.71f;
+    QTest::newRow("29 Cu") << "Cu" << 63.54f;
+    QTest::newRow("30 Zn") << "Zn" << 65.37f;
+    QTest::newRow("31 Ga") << "Ga" << 69.72f;
+    QTest::newRow("32 Ge") << "Ge" << 72.59f;
+    QTest::newRow("33 As") << "As" << 74.922f;
+    QTest::newRow("34 Se") << "Se" << 78.96f;
+    QTest::newRow("35 Br") << "Br" << 79.909f;
+    QTest::newRow("36 Kr") << "Kr" << 83.8f;
+    QTest::newRow("37 Rb") << "Rb" << 85.47f;
+    QTest::newRow("38 Sr") << "Sr" << 87.32f;
+    QTest::newRow("39 Y") << "Y" << 88.905f;
+    QTest::newRow("40 Zr") << "Zr" << 91.22f;
+    QTest::newRow("41 Nb") << "Nb" << 92.906f;
+    QTest::newRow("42 Mo") << "Mo" << 95.94f;
+    QTest::newRow("43 Tc") << "Tc" << 98.0f;
+    QTest::newRow("44 Ru") << "Ru" << 101.07f;
+    QTest::newRow("45 Rh") << "Rh" << 102.905f;
+    QTest::newRow("46 Pd") << "Pd" << 106.3f;
+    QTest::newRow("47 Ag") << "Ag" << 107.87f;
+    QTest::newRow("48 Cd") << "Cd" << 112.4f;
+    QTest::newRow("49 In") << "In" << 114.82f;
+    QTest::newRow("50 Sn") << "Sn" << 118.69f;
+    QTest::newRow("51 Sb") << "Sb" << 121.75f;
+    QTest::newRow("52 Te") << "Te" << 127.6f;
+    QTest::newRow("53 I") << "I" << 126.904f;
+    QTest::newRow("54 Xe") << "Xe" << 131.3f;
+    QTest::newRow("55 Cs") << "Cs" << 132.905f;
+    QTest::newRow("56 Ba") << "Ba" << 137.34f;
+    QTest::newRow("57 La") << "La" << 138.91f;
+    QTest::newRow("58 Ce") << "Ce" << 140.12f;
+    QTest::newRow("59 Pr") << "Pr" << 140.907f;
+    QTest::newRow("60 Nd") << "Nd" << 144.24f;
+    QTest::newRow("61 Pm") << "Pm" << 145.0f;
+    QTest::newRow("62 Sm") << "Sm" << 150.35f;
+    QTest::newRow("63 Eu") << "Eu" << 151.96f;
+    QTest::newRow("64 Gd") << "Gd" << 157.25f;
+    QTest::newRow("65 Tb") << "Tb" << 158.924f;
+    QTest::newRow("66 Dy") << "Dy" << 162.5f;
+    QTest::newRow("67 Ho") << "Ho" << 164.93f;
+    QTest::newRow("68 Er") << "Er" << 167.26f;
+    QTest::newRow("69 Tm") << "Tm" << 168.934f;
+    QTest::newRow("70 Yb") << "Yb" << 173.04f;
+    QTest::newRow("71 Lu") << "Lu" << 174.97f;
+    QTest::newRow("72 Hf") << "Hf" << 178.49f;
+    QTest::newRow("73 Ta") << "Ta" << 180.948f;
+    QTest::newRow("74 W") << "W" << 183.85f;
+    QTest::newRow("75 Re") << "Re" << 186.2f;
+    QTest::newRow("76 Os") << "Os" << 190.2f;
+    QTest::newRow("77 Ir") << "Ir" << 192.2f;
+    QTest::newRow("78 Pt") << "Pt" << 195.09f;
+    QTest::newRow("79 Au") << "Au" << 196.967f;
+    QTest::newRow("80 Hg") << "Hg" << 200.59f;
+    QTest::newRow("81 Tl") << "Tl" << 204.37f;
+    QTest::newRow("82 Pb") << "Pb" << 207.19f;
+    QTest::newRow("83 Bi") << "Bi" << 208.98f;
+    QTest::newRow("84 Po") << "Po" << 209.0f;
+    QTest::newRow("85 At") << "At" << 210.0f;
+    QTest::newRow("86 Rn") << "Rn" << 222.0f;
+    QTest::newRow("87 Fr") << "Fr" << 223.0f;
+    QTest::newRow("88 Ra") << "Ra" << 226.0f;
+    QTest::newRow("89 Ac") << "Ac" << 227.0f;
+    QTest::newRow("90 Th") << "Th" << 232.038f;
+    QTest::newRow("91 Pa") << "Pa" << 231.0f;
+    QTest::newRow("92 U") << "U" << 238.03f;
+    QTest::newRow("93 Np") << "Np" << 237.0f;
+    QTest::newRow("94 Pu") << "Pu" << 244.0f;
+    QTest::newRow("95 Am") << "Am" << 243.0f;
+    QTest::newRow("96 Cm") << "Cm" << 247.0f;
+    QTest::newRow("97 Bk") << "Bk" << 247.0f;
+    QTest::newRow("98 Cf") << "Cf" << 251.0f;
+    QTest::newRow("99 Es") << "Es" << 254.0f;
+    QTest::newRow("100 Fm") << "Fm" << 257.0f;
+    QTest::newRow("101 Md") << "Md" << 258.0f;
+    QTest::newRow("102 No") << "No" << 259.0f;
+    QTest::newRow("103 Lw") << "Lw" << 260.0f;
+}
+
+void EngineTest::everyWeight() {
+    QFETCH(QString, symbol);
+    QFETCH(float, weight);
+    const std::string text = Text(symbol);
+    QCOMPARE(std::bit_cast<quint32>(Weight(text.c_str())), std::bit_cast<quint32>(weight));
+    QCOMPARE(std::bit_cast<quint32>(basTestChem::CalculateWeight(text)),
+             std::bit_cast<quint32>(weight));
+    const auto match = basTestChem::MatchSymbol(text, 1);
+    QCOMPARE(match.length, int(text.size()));
+    QCOMPARE(basTestChem::MatchedSymbol(text, 1), std::string_view(text));
 }
 
 void EngineTest::matchSymbol_data() {
@@ -294,6 +418,12 @@ void EngineTest::failures_data() {
         << "CuSO4.5,,H2O" << Failure::SecondComma << 9;
     QTest::newRow("first failure in reading order wins") << "H1,1,1Q" << Failure::SecondComma << 5;
     QTest::newRow("one comma and trailing comma is fine") << "H2,O" << Failure::None << 0;
+    QTest::newRow("groups without atoms blame the first")
+        << "H.5.6" << Failure::EnclosesNoAtom << 2;
+    QTest::newRow("coefficient out of range")
+        << "1" + QString(40, '9') + "H" << Failure::NumberOutOfRange << 1;
+    QTest::newRow("group multiplier out of range")
+        << "H.1" + QString(40, '9') + "H" << Failure::NumberOutOfRange << 3;
     QTest::newRow("zero") << "H0" << Failure::NotPositive << 0;
     QTest::newRow("too long") << QString(32768, 'H') << Failure::TooLong << 32768;
 }
@@ -483,6 +613,9 @@ void EngineTest::deepNestingAgreesWithLiteralRules_data() {
     QTest::newRow("groups inside") << nest(100, "CuSO4.5H2O.3NaCl" + QString(500, 'H'), "1,1");
     QTest::newRow("second comma in every multiplier")
         << nest(90, "H2O" + QString(400, 'O'), "2,5,5");
+    // Atoms before two consecutive openings leave stretches without atoms between boundaries.
+    QTest::newRow("atom before two consecutive openings")
+        << "H" + QString(100, '(') + "(" + QString(400, 'O') + ")2" + QString(")2").repeated(100);
     QTest::newRow("empty pair deep inside") << nest(100, QString(400, 'H') + "()", "2");
     QTest::newRow("group without atom deep inside")
         << nest(100, QString(400, 'H') + ".5", "1,00001");
