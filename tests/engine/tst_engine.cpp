@@ -5,7 +5,10 @@
 #include <QtTest>
 
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 
 using basTestChem::Failure;
@@ -13,6 +16,36 @@ using basTestChem::Failure;
 Q_DECLARE_METATYPE(Failure)
 
 namespace {
+
+// The mass text built from printf's "%.6e", as the result box has always written it.
+std::string PrintfMass(float mass, const std::string& separator) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(mass));
+    const std::string text(buffer);
+    const std::size_t e = text.find('e');
+    const int exponent = std::atoi(buffer + e + 1);
+    std::string digits;
+    for (const char c : text.substr(0, e)) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    if (exponent < -5 || exponent > 6) {
+        std::string result = digits.substr(0, 1);
+        if (digits.size() > 1)
+            result += separator + digits.substr(1);
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return result + tail;
+    }
+    if (exponent < 0)
+        return "0" + separator + std::string(std::size_t(-exponent - 1), '0') + digits;
+    const std::size_t whole = std::size_t(exponent) + 1;
+    if (digits.size() <= whole)
+        return digits + std::string(whole - digits.size(), '0');
+    return digits.substr(0, whole) + separator + digits.substr(whole);
+}
 
 float Weight(const char* symbol) {
     for (const auto& entry : basTestChem::WeightTable()) {
@@ -48,6 +81,7 @@ private slots:
     void failures();
     void formatMass_data();
     void formatMass();
+    void formatMassAgreesWithPrintf();
     void hostileText();
     void plainFormula_data();
     void plainFormula();
@@ -473,6 +507,24 @@ void EngineTest::formatMass() {
     QFETCH(QString, separator);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(basTestChem::FormatMass(mass, separator.toStdString())), text);
+}
+
+void EngineTest::formatMassAgreesWithPrintf() {
+    // Every kind of float: random bit patterns over all exponents, and masses as formulas give.
+    std::mt19937 random(20261213);
+    std::uniform_real_distribution<float> ordinary(0.0f, 100000.0f);
+    for (int i = 0; i < 3000000; ++i) {
+        const float mass = i % 2 == 0
+                               ? std::bit_cast<float>(static_cast<quint32>(random() % 0x7f800000u))
+                               : ordinary(random);
+        const std::string separator = i % 3 == 0 ? "," : ".";
+        const std::string fast = basTestChem::FormatMass(mass, separator);
+        if (fast != PrintfMass(mass, separator))
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                 .arg(double(mass), 0, 'g', 9)
+                                 .arg(QString::fromStdString(fast))
+                                 .arg(QString::fromStdString(PrintfMass(mass, separator)))));
+    }
 }
 
 void EngineTest::hostileText() {
