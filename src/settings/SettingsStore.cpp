@@ -107,10 +107,6 @@ StoreBytes ReadStore(const QString& path) {
 // Replaces the store whole through a temporary file beside it; flushing before the commit
 // catches write errors before the rename.
 bool ReplaceStore(const QString& path, const QByteArray& ini, QString* failure) {
-    if (!QDir().mkpath(StoreFolder(path))) {
-        *failure = QStringLiteral("its folder cannot be made");
-        return false;
-    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *failure =
@@ -179,7 +175,9 @@ bool StoreValues(const QList<IniValue>& values) {
     const StoreBytes store = ReadStore(path);
     QString failure = store.failure;
     std::optional<QByteArray> updated;
-    if (store.bytes)
+    if (store.bytes && !QDir().mkpath(StoreFolder(path)))
+        failure = QStringLiteral("its folder cannot be made");
+    else if (store.bytes)
         updated = IniTextWithValues(*store.bytes, values, StoreFolder(path), &failure);
     if (updated && ReplaceStore(path, *updated, &failure))
         return true;
