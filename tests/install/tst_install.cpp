@@ -123,6 +123,21 @@ void InstallTest::desktopEntry() {
         const QString exec = keys.value(QStringLiteral("Exec"));
         QVERIFY(QFileInfo(Installed(INSTALL_BINDIR "/") + exec).isExecutable());
     }
+    // Qt names the window class after the program file, which the launcher matches it by.
+    QCOMPARE(keys.value(QStringLiteral("StartupWMClass")),
+             QFileInfo(QStringLiteral(INSTALL_PROGRAM_DIR "/tessaro")).fileName());
+    // A menu lists the program once under each main category the entry names.
+    static const QSet<QString> mainCategories = {
+        QStringLiteral("AudioVideo"),  QStringLiteral("Audio"),     QStringLiteral("Video"),
+        QStringLiteral("Development"), QStringLiteral("Education"), QStringLiteral("Game"),
+        QStringLiteral("Graphics"),    QStringLiteral("Network"),   QStringLiteral("Office"),
+        QStringLiteral("Science"),     QStringLiteral("Settings"),  QStringLiteral("System"),
+        QStringLiteral("Utility")};
+    int named = 0;
+    for (const QString& category :
+         keys.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        named += mainCategories.contains(category) ? 1 : 0;
+    QCOMPARE(named, 1);
 
     const QString validator =
         QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
