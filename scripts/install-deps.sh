@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool xclip openbox x11-utils imagemagick
   desktop-file-utils appstream
   groff-base
+  dpkg-dev lintian
 )
 
 missing=()
