@@ -194,7 +194,7 @@ QString frmTessaro::FormulaText() const {
 }
 
 void frmTessaro::SetFormulaText(const QString& text) {
-    rtbVzorec->setPlainText(text);
+    rtbVzorec->setPlainText(FormulaBox::CutToRoom(text, FormulaBox::MaxLength));
 }
 
 void frmTessaro::AppendToFormula(const QString& text) {
@@ -272,9 +272,9 @@ void frmTessaro::mnuAbout_Click() {
 }
 
 void frmTessaro::Calculate() {
-    const QString formula = rtbVzorec->toPlainText();
-    txtMW->setText(ResultFor(formula, QLocale().decimalPoint()));
-    txtMW->setToolTip(FailureTip(formula));
+    const Calculation shown = CalculationFor(rtbVzorec->toPlainText(), QLocale().decimalPoint());
+    txtMW->setText(shown.result);
+    txtMW->setToolTip(shown.tip);
 }
 
 void frmTessaro::Clear() {
