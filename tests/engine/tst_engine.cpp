@@ -88,6 +88,8 @@ private slots:
     void composition_data();
     void composition();
     void agreesWithLiteralRules();
+    void numbersAgreeWithLiteralRules_data();
+    void numbersAgreeWithLiteralRules();
     void deepNestingAgreesWithLiteralRules_data();
     void deepNestingAgreesWithLiteralRules();
 };
@@ -646,6 +648,34 @@ void EngineTest::agreesWithLiteralRules() {
     // The generator must reach valid formulas as well as failures to test anything.
     QVERIFY2(valid > 10000, qPrintable(QString::number(valid)));
     QVERIFY(valid < 90000);
+}
+
+void EngineTest::numbersAgreeWithLiteralRules_data() {
+    QTest::addColumn<QString>("formula");
+
+    // Short decimals are converted without strtof; the limits of that shortcut on either side.
+    QTest::newRow("a tenth") << "H0,1O";
+    QTest::newRow("a third") << "H0,3333333O";
+    QTest::newRow("ten decimals") << "H1,0000000001";
+    QTest::newRow("eleven decimals") << "H1,00000000001";
+    QTest::newRow("largest exact mantissa") << "H1677721,6";
+    QTest::newRow("mantissa past single precision") << "H1677721,7";
+    QTest::newRow("many digits in all") << "H123456789012345678,9";
+    QTest::newRow("eighteen digits") << "H123456789012345678";
+    QTest::newRow("nineteen digits") << "H1234567890123456789";
+    QTest::newRow("leading zeros") << "H000000000000000000002,5";
+    QTest::newRow("trailing comma") << "(H2,)3,";
+    QTest::newRow("decimal coefficient") << "2,25H2O";
+    QTest::newRow("decimal group") << "CuSO4.0,5H2O";
+    QTest::newRow("rounds half to even") << "H16777217";
+}
+
+void EngineTest::numbersAgreeWithLiteralRules() {
+    QFETCH(QString, formula);
+    const std::string text = formula.toStdString();
+    const float fast = basTestChem::CalculateWeight(text);
+    QVERIFY(fast > 0.0f);
+    QCOMPARE(std::bit_cast<quint32>(fast), std::bit_cast<quint32>(literal::CalculateWeight(text)));
 }
 
 void EngineTest::deepNestingAgreesWithLiteralRules_data() {
