@@ -1,0 +1,104 @@
+// Font registration with and without fonts-wine's folder: the faces come from the folder when it
+// holds them, else a named stand-in replaces them, announced in one line for the whole run.
+// Each CTest entry runs one function in its own process, since registered faces and
+// substitutions last for the process.
+
+#include "support/GuiTestMain.h"
+
+#include "calculator/frmTessaro.h"
+#include "platform/RegisterFonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tessaro {
+namespace {
+
+QStringList messages;
+
+void Collect(QtMsgType, const QMessageLogContext&, const QString& text) {
+    // The offscreen platform's own remark on every shown window says nothing about fonts.
+    if (!text.contains(QStringLiteral("propagateSizeHints")))
+        messages << text;
+}
+
+const QStringList WineFamilies = {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")};
+
+} // namespace
+
+class RegisterFontsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        messages.clear();
+        qInstallMessageHandler(Collect);
+        for (const QString& family : WineFamilies) {
+            if (QFontDatabase::hasFamily(family))
+                QSKIP("the desktop itself has the Wine faces installed");
+        }
+    }
+
+    void cleanup() { qInstallMessageHandler(nullptr); }
+
+    void missingFolder() {
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("wine/fonts"));
+        const FontFallback fallback = RegisterFonts(folder);
+        QCOMPARE(fallback.missing, WineFamilies);
+        const QString expected =
+            QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))
+                ? QStringLiteral("Liberation Sans")
+                : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        QCOMPARE(fallback.standIn, expected);
+        for (const QString& family : WineFamilies)
+            QCOMPARE(QFontInfo(QFont(family)).family(), expected);
+
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(folder) &&
+                     messages.first().contains(QStringLiteral("fonts-wine")) &&
+                     messages.first().contains(expected),
+                 qPrintable(messages.first()));
+
+        // The windows that ask for the faces add nothing to that line.
+        frmTessaro window;
+        window.Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.close();
+        QVERIFY2(messages.size() == 1, qPrintable(messages.join(QLatin1Char('\n'))));
+    }
+
+    void wineFolder() {
+        const QString folder = QString::fromLatin1(WineFontFolder);
+        if (!QFileInfo::exists(folder + QStringLiteral("/tahoma.ttf")))
+            QSKIP("fonts-wine is not installed");
+        const FontFallback fallback = RegisterFonts(folder);
+        QVERIFY(fallback.missing.isEmpty());
+        for (const QString& family : WineFamilies)
+            QCOMPARE(QFontInfo(QFont(family)).family(), family);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    }
+
+    void partialFolder() {
+        const QString tahoma = QString::fromLatin1(WineFontFolder) + QStringLiteral("/tahoma.ttf");
+        if (!QFileInfo::exists(tahoma))
+            QSKIP("fonts-wine is not installed");
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(tahoma, folder.filePath(QStringLiteral("tahoma.ttf"))));
+        const FontFallback fallback = RegisterFonts(folder.path());
+        QCOMPARE(fallback.missing, QStringList{QStringLiteral("MS Sans Serif")});
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Tahoma"))).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(), fallback.standIn);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(!messages.first().contains(QStringLiteral("Tahoma")),
+                 qPrintable(messages.first()));
+    }
+};
+
+} // namespace tessaro
+
+TESSARO_GUI_TEST_MAIN(tessaro::RegisterFontsTest)
+#include "tst_registerfonts.moc"
