@@ -7,14 +7,6 @@
 
 namespace tessaro {
 
-namespace {
-
-// Wine ships faces with the metrics of Tahoma and MS Sans Serif.
-constexpr const char* WineFontFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
-constexpr const char* WineFamilies[] = {"Tahoma", "MS Sans Serif"};
-
-} // namespace
-
 FontFallback RegisterFonts(const QString& folder) {
     const QDir dir(folder);
     for (const char* file : WineFontFiles) {

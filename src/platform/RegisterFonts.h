@@ -7,6 +7,10 @@ namespace tessaro {
 
 /// The folder of the Debian package fonts-wine, which holds Tahoma and MS Sans Serif.
 inline constexpr const char* WineFontFolder = "/usr/share/wine/fonts";
+/// The faces the windows take from that folder (files with the metrics of the named faces); the
+/// first file holds the first family.
+inline constexpr const char* WineFontFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+inline constexpr const char* WineFamilies[] = {"Tahoma", "MS Sans Serif"};
 
 /// What RegisterFonts found: the faces it had to replace, and the face that stands in for them.
 struct FontFallback {

@@ -8,6 +8,7 @@
 #include "calculator/frmTessaro.h"
 #include "platform/RegisterFonts.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -24,7 +25,12 @@ void Collect(QtMsgType, const QMessageLogContext&, const QString& text) {
         messages << text;
 }
 
-const QStringList WineFamilies = {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")};
+QStringList Families() {
+    QStringList families;
+    for (const char* family : WineFamilies)
+        families << QString::fromLatin1(family);
+    return families;
+}
 
 } // namespace
 
@@ -35,7 +41,7 @@ private slots:
     void init() {
         messages.clear();
         qInstallMessageHandler(Collect);
-        for (const QString& family : WineFamilies) {
+        for (const QString& family : Families()) {
             if (QFontDatabase::hasFamily(family))
                 QSKIP("the desktop itself has the Wine faces installed");
         }
@@ -47,13 +53,13 @@ private slots:
         QTemporaryDir parent;
         const QString folder = parent.filePath(QStringLiteral("wine/fonts"));
         const FontFallback fallback = RegisterFonts(folder);
-        QCOMPARE(fallback.missing, WineFamilies);
+        QCOMPARE(fallback.missing, Families());
         const QString expected =
             QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))
                 ? QStringLiteral("Liberation Sans")
                 : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
         QCOMPARE(fallback.standIn, expected);
-        for (const QString& family : WineFamilies)
+        for (const QString& family : Families())
             QCOMPARE(QFontInfo(QFont(family)).family(), expected);
 
         QCOMPARE(messages.size(), 1);
@@ -77,24 +83,28 @@ private slots:
             QSKIP("fonts-wine is not installed");
         const FontFallback fallback = RegisterFonts(folder);
         QVERIFY(fallback.missing.isEmpty());
-        for (const QString& family : WineFamilies)
+        for (const QString& family : Families())
             QCOMPARE(QFontInfo(QFont(family)).family(), family);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
     }
 
     void partialFolder() {
-        const QString tahoma = QString::fromLatin1(WineFontFolder) + QStringLiteral("/tahoma.ttf");
-        if (!QFileInfo::exists(tahoma))
+        // Only the first file: its family is there, the others are replaced.
+        const QString file = QString::fromLatin1(WineFontFiles[0]);
+        const QString source = QDir(QString::fromLatin1(WineFontFolder)).filePath(file);
+        if (!QFileInfo::exists(source))
             QSKIP("fonts-wine is not installed");
         QTemporaryDir folder;
-        QVERIFY(QFile::copy(tahoma, folder.filePath(QStringLiteral("tahoma.ttf"))));
+        QVERIFY(QFile::copy(source, folder.filePath(file)));
         const FontFallback fallback = RegisterFonts(folder.path());
-        QCOMPARE(fallback.missing, QStringList{QStringLiteral("MS Sans Serif")});
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("Tahoma"))).family(), QStringLiteral("Tahoma"));
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(), fallback.standIn);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(!messages.first().contains(QStringLiteral("Tahoma")),
-                 qPrintable(messages.first()));
+        const QStringList missing = Families().mid(1);
+        QCOMPARE(fallback.missing, missing);
+        QCOMPARE(QFontInfo(QFont(Families().first())).family(), Families().first());
+        for (const QString& family : missing)
+            QCOMPARE(QFontInfo(QFont(family)).family(), fallback.standIn);
+        QCOMPARE(messages.size(), missing.isEmpty() ? 0 : 1);
+        if (!missing.isEmpty())
+            QVERIFY2(!messages.first().contains(Families().first()), qPrintable(messages.first()));
     }
 };
 
