@@ -123,9 +123,11 @@ void InstallTest::desktopEntry() {
         const QString exec = keys.value(QStringLiteral("Exec"));
         QVERIFY(QFileInfo(Installed(INSTALL_BINDIR "/") + exec).isExecutable());
     }
-    // Qt names the window class after the program file, which the launcher matches it by.
-    QCOMPARE(keys.value(QStringLiteral("StartupWMClass")),
-             QFileInfo(QStringLiteral(INSTALL_PROGRAM_DIR "/tessaro")).fileName());
+    // Qt names the window class after the name the program was started by, the entry's Exec;
+    // the launcher matches the window to the entry by it.
+    QCOMPARE(
+        keys.value(QStringLiteral("StartupWMClass")),
+        QFileInfo(keys.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0)).fileName());
     // A menu lists the program once under each main category the entry names.
     static const QSet<QString> mainCategories = {
         QStringLiteral("AudioVideo"),  QStringLiteral("Audio"),     QStringLiteral("Video"),
