@@ -12,6 +12,8 @@ packages=(
   poppler-utils
   xvfb xdotool xclip openbox x11-utils imagemagick
   desktop-file-utils appstream
+  groff-base
+  dpkg-dev lintian
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "calculator/PictureButton.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmHelp.h"
+#include "platform/ScreenPlace.h"
 #include "platform/Twips.h"
 #include "resources/calculator/CalculatorArt.h"
 #include "settings/SettingsStore.h"
@@ -171,6 +172,7 @@ void frmTessaro::Load() {
     FormatArmed = true;
     SetLeftTwips(qRound(ReadPlace(SectionProfile, KeyCLeft)));
     SetTopTwips(qRound(ReadPlace(SectionProfile, KeyCTop)));
+    KeepOnScreen(this);
     autoCalc_ = ReadBool(SectionProfile, KeyAuto);
     if (autoCalc_)
         SwitchAutoCalc(mnuAutoCalc->isChecked());
