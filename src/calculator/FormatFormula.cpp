@@ -18,7 +18,11 @@ namespace {
 
 void PutCaret(QTextEdit& box, int position) {
     QTextCursor caret = box.textCursor();
-    caret.setPosition(std::clamp(position, 0, static_cast<int>(box.toPlainText().size())));
+    const int wanted = std::clamp(position, 0, box.document()->characterCount() - 1);
+    // Placing the caret measures the line up to it: on a long formula not for nothing.
+    if (caret.position() == wanted && !caret.hasSelection())
+        return;
+    caret.setPosition(wanted);
     box.setTextCursor(caret);
 }
 
@@ -71,15 +75,24 @@ void ApplyFormulaLook(QTextDocument& document) {
         else if (!coefficientLooksPlain)
             wanted[mark.position - 1] = Coefficient;
     // What each character has now; line separators have no format and are left alone.
+    // Fragments share a few stored formats: each is compared with the looks once.
+    std::vector<std::pair<int, unsigned char>> lookOfFormat;
     std::vector<unsigned char> held = wanted;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            unsigned char look = Other;
-            for (unsigned char candidate : {Plain, Lowered, Coefficient})
-                if (format == looks[candidate])
-                    look = candidate;
+            const int index = fragment.charFormatIndex();
+            auto known = std::find_if(lookOfFormat.begin(), lookOfFormat.end(),
+                                      [index](const auto& pair) { return pair.first == index; });
+            if (known == lookOfFormat.end()) {
+                const QTextCharFormat format = fragment.charFormat();
+                unsigned char look = Other;
+                for (unsigned char candidate : {Plain, Lowered, Coefficient})
+                    if (format == looks[candidate])
+                        look = candidate;
+                known = lookOfFormat.insert(lookOfFormat.end(), {index, look});
+            }
+            const unsigned char look = known->second;
             const std::size_t from = static_cast<std::size_t>(fragment.position());
             std::fill_n(held.begin() + from,
                         std::min<std::size_t>(fragment.length(), held.size() - from), look);
