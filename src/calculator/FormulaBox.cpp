@@ -1,6 +1,7 @@
 #include "calculator/FormulaBox.h"
 
 #include "calculator/FormatFormula.h"
+#include "calculator/FormulaText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -107,21 +108,32 @@ void FormulaBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    const QString plain = PlainFormulaText(typed);
+    if (plain != typed) { // a subscript digit or a copied dot or cross, typed as they are
+        QKeyEvent converted(event->type(), event->key(), event->modifiers(), plain,
+                            event->isAutoRepeat(), event->count());
+        QTextEdit::keyPressEvent(&converted);
+        event->setAccepted(converted.isAccepted());
+        return;
+    }
     QTextEdit::keyPressEvent(event);
 }
 
 void FormulaBox::inputMethodEvent(QInputMethodEvent* event) {
     const QString committed = event->commitString();
-    if (committed.size() <= Room()) {
+    const QString plain = PlainFormulaText(committed);
+    const qsizetype room = Room();
+    if (plain == committed && committed.size() <= room) {
         QTextEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(CutToRoom(committed, Room()), event->replacementStart(),
-                        event->replacementLength());
-    QTextEdit::inputMethodEvent(&cut);
-    event->setAccepted(cut.isAccepted());
-    ReportCut();
+    QInputMethodEvent converted(event->preeditString(), event->attributes());
+    converted.setCommitString(CutToRoom(plain, room), event->replacementStart(),
+                              event->replacementLength());
+    QTextEdit::inputMethodEvent(&converted);
+    event->setAccepted(converted.isAccepted());
+    if (plain.size() > room)
+        ReportCut();
 }
 
 void FormulaBox::mouseMoveEvent(QMouseEvent* event) {
@@ -134,7 +146,8 @@ void FormulaBox::insertFromMimeData(const QMimeData* source) {
     // Formats brought along by pasted or dropped rich text never reach the box.
     if (!source->hasText())
         return;
-    const QString text = source->text();
+    // Copied formulas arrive with subscripts, dots and crosses, and often with a line break.
+    const QString text = PlainFormulaText(source->text(), false);
     const QString fitting = CutToRoom(text, Room());
     // The caret ends where the cut is, after the last character that went in. The text goes in
     // with the look it is about to get, so that a long paste is laid out once.

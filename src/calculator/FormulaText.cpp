@@ -1,6 +1,11 @@
 #include "calculator/FormulaText.h"
 
+#include "engine/Composition.h"
+#include "engine/FormulaInput.h"
 #include "engine/basTestChem.h"
+
+#include <QStringList>
+#include <algorithm>
 
 namespace tessaro {
 
@@ -10,6 +15,17 @@ std::string EngineBytes(QStringView formula) {
     for (const QChar c : formula)
         bytes.push_back(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x80');
     return bytes;
+}
+
+QString PlainFormulaText(const QString& text, bool lineBreaks) {
+    QString plain = text;
+    if (!lineBreaks) {
+        plain.remove(u'\r');
+        plain.remove(u'\n');
+    }
+    if (std::all_of(plain.begin(), plain.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return plain;
+    return QString::fromStdString(basTestChem::PlainFormula(plain.toStdString()));
 }
 
 QString ResultFor(QStringView formula, const QString& decimalSeparator) {
@@ -43,10 +59,16 @@ Calculation CalculationFor(QStringView formula, const QString& decimalSeparator)
     // The same reading as ResultText, whose mass is this evaluation's weight.
     const bool readable =
         evaluation.failure == basTestChem::Failure::None && evaluation.weight > 0.0f;
-    const QString result = readable ? QString::fromStdString(basTestChem::FormatMass(
-                                          evaluation.weight, decimalSeparator.toStdString()))
-                                    : QStringLiteral("input error");
-    return {result, TipFor(evaluation)};
+    if (!readable)
+        return {QStringLiteral("input error"), TipFor(evaluation)};
+    const std::string separator = decimalSeparator.toStdString();
+    QStringList lines;
+    const QString composition =
+        QString::fromStdString(basTestChem::CompositionText(EngineBytes(formula), separator));
+    for (const QString& line : composition.split(u'\n', Qt::SkipEmptyParts))
+        lines << line.split(u'\t').join(u' ') + QStringLiteral(" %");
+    return {QString::fromStdString(basTestChem::FormatMass(evaluation.weight, separator)),
+            lines.join(u'\n')};
 }
 
 } // namespace tessaro

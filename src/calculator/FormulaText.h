@@ -16,13 +16,20 @@ QString ResultFor(QStringView formula, const QString& decimalSeparator);
 /// Why and where the formula failed ("unknown symbol at position 3"); empty when it did not.
 QString FailureTip(QStringView formula);
 
-/// What a calculation shows: the result box's text and its tool tip.
+/// Text typed, pasted or dropped into the box as the engine reads it: subscript digits, the
+/// dots and the multiplication sign that people copy become digits and group marks; with
+/// lineBreaks false, CR and LF are dropped too, since the box is one line.
+QString PlainFormulaText(const QString& text, bool lineBreaks = true);
+
+/// What a calculation shows: the result box's text and its tool tip, which for a readable
+/// formula is its composition, one element a line ("Cu 1 25.45 %"), and for any other why and
+/// where it failed.
 struct Calculation {
     QString result;
     QString tip;
 };
 
-/// ResultFor and FailureTip of the formula from one evaluation.
+/// ResultFor of the formula and the tip from one evaluation, the composition aside.
 Calculation CalculationFor(QStringView formula, const QString& decimalSeparator);
 
 } // namespace tessaro

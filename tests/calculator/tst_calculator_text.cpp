@@ -2,12 +2,22 @@
 
 #include "calculator/FormulaText.h"
 
+#include <QHash>
 #include <QTest>
 
 using namespace tessaro;
 
 class FormulaTextTest : public QObject {
     Q_OBJECT
+
+    // The tool tip of a readable formula, by formula and decimal separator.
+    const QHash<QString, QString> compositions{
+        {"H2O.", "H 2 11.19 %\nO 1 88.81 %"},
+        {"H2O,", "H 2 11,19 %\nO 1 88,81 %"},
+        {"CuSO4.5H2O.", "Cu 1 25.45 %\nS 1 12.84 %\nO 9 57.67 %\nH 10 4.04 %"},
+        {"K4[Fe(CN)6].", "K 4 42.46 %\nFe 1 15.16 %\nC 6 19.56 %\nN 6 22.81 %"},
+        {"U1000000,", "U 1000000 100,00 %"},
+    };
 
 private slots:
     void engineBytesCountCharacters_data() {
@@ -40,6 +50,14 @@ private slots:
                                          << ","
                                          << "18,01534"
                                          << "";
+        QTest::newRow("hydrate") << "CuSO4.5H2O"
+                                 << "."
+                                 << "249.6783"
+                                 << "";
+        QTest::newRow("nested brackets") << "K4[Fe(CN)6]"
+                                         << "."
+                                         << "368.3618"
+                                         << "";
         QTest::newRow("empty formula") << ""
                                        << "."
                                        << ""
@@ -70,7 +88,37 @@ private slots:
         QCOMPARE(FailureTip(formula), tip);
         const Calculation once = CalculationFor(formula, separator);
         QCOMPARE(once.result, result);
-        QCOMPARE(once.tip, tip);
+        if (result == u"input error" || result.isEmpty())
+            QCOMPARE(once.tip, tip);
+        else
+            QCOMPARE(once.tip, compositions.value(formula + separator));
+    }
+
+    void plainFormulaText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("lineBreaks");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("subscripts and middle dot")
+            << u"CuSO\u2084\u00b75H\u2082O"_qs << true << "CuSO4.5H2O";
+        QTest::newRow("all ten subscript digits")
+            << u"\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089"_qs << true
+            << "0123456789";
+        QTest::newRow("bullet") << u"CuSO4\u20225H2O"_qs << true << "CuSO4.5H2O";
+        QTest::newRow("bullet operator") << u"CuSO4\u22195H2O"_qs << true << "CuSO4.5H2O";
+        QTest::newRow("dot operator") << u"CuSO4\u22c55H2O"_qs << true << "CuSO4.5H2O";
+        QTest::newRow("multiplication sign") << u"CuSO4\u00d75H2O"_qs << true << "CuSO4x5H2O";
+        QTest::newRow("superscripts stay")
+            << u"SO\u2084\u00b2\u207b"_qs << true << u"SO4\u00b2\u207b"_qs;
+        QTest::newRow("pasted line with its break") << "H2O\r\n" << false << "H2O";
+        QTest::newRow("pasted lines joined") << "Na\nCl\rK\r\n" << false << "NaClK";
+        QTest::newRow("typed text keeps what it has") << "H2O" << true << "H2O";
+    }
+
+    void plainFormulaText() {
+        QFETCH(QString, typed);
+        QFETCH(bool, lineBreaks);
+        QFETCH(QString, plain);
+        QCOMPARE(PlainFormulaText(typed, lineBreaks), plain);
     }
 
     void overlongFormulaIsAnInputError() {

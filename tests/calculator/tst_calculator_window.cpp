@@ -211,8 +211,8 @@ private slots:
     void resultToolTip_data() {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("readable") << "Ca(OH)2"
-                                  << "";
+        QTest::newRow("readable: its composition") << "Ca(OH)2"
+                                                   << "Ca 1 54.09 %\nO 2 43.19 %\nH 2 2.72 %";
         QTest::newRow("unknown symbol") << "NaQ"
                                         << "unknown symbol at position 3";
     }
@@ -399,6 +399,52 @@ private slots:
         QTextCursor first(Box()->document());
         first.setPosition(1);
         QVERIFY(!first.charFormat().hasProperty(QTextFormat::FontPointSize));
+    }
+
+    void copiedFormulaArrivesPlain_data() {
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("pasted with subscripts, dot and line break")
+            << false << u"CuSO\u2084\u00b75H\u2082O\r\n"_qs;
+        QTest::newRow("dropped with a cross") << true << u"CuSO\u2084\u00d75H\u2082O\n"_qs;
+    }
+
+    // What the engine cannot read as copied is converted on the way in: the box shows the
+    // converted text, formatted, with the caret after it, and calculates it.
+    void copiedFormulaArrivesPlain() {
+        QFETCH(bool, drop);
+        QFETCH(QString, copied);
+        SetAuto(true);
+        QMimeData data;
+        data.setText(copied);
+        if (drop) {
+            QWidget* area = Box()->viewport();
+            const QPoint at(2, area->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &enter);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &dropped);
+        } else {
+            QApplication::clipboard()->setText(copied);
+            QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+        }
+        const QString expected = drop ? QStringLiteral("CuSO4x5H2O") : QStringLiteral("CuSO4.5H2O");
+        QCOMPARE(Box()->toPlainText(), expected);
+        QCOMPARE(Box()->textCursor().position(), expected.size());
+        QCOMPARE(Result()->text(), QStringLiteral("249.6783"));
+        QTextCursor four(Box()->document());
+        four.setPosition(5);
+        QCOMPARE(four.charFormat().fontPointSize(), 8.0); // the 4 is a lowered count
+    }
+
+    void typedSubscriptBecomesADigit() {
+        SetAuto(true);
+        QTest::keyClicks(Box(), QStringLiteral("H"));
+        QTest::sendKeyEvent(QTest::Click, Box(), Qt::Key_unknown, u"\u2082"_qs, Qt::NoModifier);
+        QTest::keyClicks(Box(), QStringLiteral("O"));
+        QCOMPARE(Box()->toPlainText(), QStringLiteral("H2O"));
+        QCOMPARE(Box()->textCursor().position(), 3);
+        QCOMPARE(Result()->text(), QStringLiteral("18.01534"));
     }
 
     void overlongInputIsCutAtTheLimit_data() {
