@@ -86,6 +86,60 @@ private slots:
         }
     }
 
+    void earlierLooksAreReplaced_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("looks");
+        QTest::addColumn<QString>("earlier"); // the look every character had before
+        QTest::newRow("all lowered") << "CuSO4.5H2O"
+                                     << "----L-C-L-"
+                                     << "lowered";
+        QTest::newRow("all large and bold") << "CuSO4.5H2O"
+                                            << "----L-C-L-"
+                                            << "bold";
+        QTest::newRow("lowered, without counts") << "NaCl"
+                                                 << "----"
+                                                 << "lowered";
+    }
+
+    // Whatever look characters had before, from typing after a count or a paste, only the
+    // formula's own remains.
+    void earlierLooksAreReplaced() {
+        QFETCH(QString, formula);
+        QFETCH(QString, looks);
+        QFETCH(QString, earlier);
+        box->setPlainText(formula);
+        QTextCharFormat look;
+        look.setFontPointSize(earlier == u"bold" ? 20.0 : 8.0);
+        if (earlier == u"bold")
+            look.setFontWeight(QFont::Bold);
+        else
+            look.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        QTextCursor all(box->document());
+        all.select(QTextCursor::Document);
+        all.setCharFormat(look);
+        FormatFormula(*box);
+        QCOMPARE(box->toPlainText(), formula);
+        for (int i = 0; i < looks.size(); ++i) {
+            const bool lowered = looks[i] == u'L';
+            const std::pair<qreal, int> expected{lowered ? 8.0 : 9.0, lowered ? -50 : 0};
+            QVERIFY2(LookOf(i) == expected, qPrintable(QStringLiteral("character %1").arg(i)));
+            QTextCursor at(box->document());
+            at.setPosition(i + 1);
+            QVERIFY(!at.charFormat().hasProperty(QTextFormat::FontWeight));
+            QVERIFY(!at.charFormat().hasProperty(QTextFormat::TextVerticalAlignment));
+        }
+    }
+
+    // In a box whose letters are not 9 points, a coefficient keeps its own 9 points.
+    void coefficientKeepsItsSizeInALargerBox() {
+        box->setFont(QFont(QStringLiteral("Arial"), 12));
+        box->setPlainText(QStringLiteral("2H2O"));
+        FormatFormula(*box);
+        QCOMPARE(LookOf(0), std::make_pair(9.0, 0));
+        QCOMPARE(LookOf(1).first, 12.0);
+        QCOMPARE(LookOf(2).first, 8.0);
+    }
+
     void digitMarksFollowTheCharacterBefore() {
         const std::vector<DigitMark> expected{{2, DigitKind::Lowered},
                                               {3, DigitKind::Lowered},
