@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,21 @@ void PasteCycle(benchmark::State& state, const QString& formula) {
     }
 }
 
+// One key at the end of a formula of the box's greatest length less one: a count after a
+// letter, which the box first gives the letter's look.
+void BM_KeyAt32766(benchmark::State& state) {
+    auto* box = calculator->findChild<QTextEdit*>(QStringLiteral("rtbVzorec"));
+    const QString formula = Repeated(QStringLiteral("CuSO4.5H2O"), 32765) + u'O';
+    for (auto _ : state) {
+        state.PauseTiming();
+        calculator->SetFormulaText(formula);
+        box->moveCursor(QTextCursor::End);
+        state.ResumeTiming();
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+        QApplication::sendEvent(box, &digit);
+    }
+}
+
 void BM_TypedFormula60(benchmark::State& state) {
     RunCycle(state, Repeated(QStringLiteral("CuSO4.5H2O(NH4)2Fe(SO4)2"), 60));
 }
@@ -69,6 +86,7 @@ void BM_PastedWithoutCounts32767(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TypedFormula60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyAt32766)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PastedText32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteOver32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PastedAlternating32767)->Unit(benchmark::kMillisecond);

@@ -108,15 +108,30 @@ void FormulaBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // A key that edits the text leaves it with the look it is about to get, so that a long
+    // formula is laid out once per key, not once for the key and again for its formatting.
+    const bool chord =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool edits =
+        !chord && ((!typed.isEmpty() && typed.front().isPrint()) ||
+                   event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete);
+    QTextCursor edit(document());
+    if (edits)
+        edit.beginEditBlock();
     const QString plain = PlainFormulaText(typed);
     if (plain != typed) { // a subscript digit or a copied dot or cross, typed as they are
         QKeyEvent converted(event->type(), event->key(), event->modifiers(), plain,
                             event->isAutoRepeat(), event->count());
         QTextEdit::keyPressEvent(&converted);
         event->setAccepted(converted.isAccepted());
-        return;
+    } else {
+        QTextEdit::keyPressEvent(event);
     }
-    QTextEdit::keyPressEvent(event);
+    if (edits) {
+        ApplyFormulaLook(*document());
+        edit.endEditBlock();
+        ensureCursorVisible();
+    }
 }
 
 void FormulaBox::inputMethodEvent(QInputMethodEvent* event) {

@@ -153,10 +153,43 @@ private slots:
         box->setPlainText(QStringLiteral("H2"));
         FormatFormula(*box);
         box->moveCursor(QTextCursor::End);
-        QTest::keyClick(box, Qt::Key_O, Qt::NoModifier);
+        box->textCursor().insertText(QStringLiteral("O")); // as a text box types it
         QCOMPARE(LookOf(2).first, 8.0); // the box gave the O the format of the count before it
         FormatFormula(*box);
         QCOMPARE(LookOf(2), std::make_pair(9.0, 0));
+    }
+
+    // Typed into the formula box, a character has its look at once, before any formatting.
+    void typedCharacterComesWithItsLook_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("looks");
+        QTest::newRow("letter after a lowered count") << "H2" << 2 << int(Qt::Key_O) << "-L-";
+        QTest::newRow("count after a letter") << "HO" << 2 << int(Qt::Key_2) << "--L";
+        QTest::newRow("group mark before a count") << "H25" << 2 << int(Qt::Key_Period) << "-L-C";
+        QTest::newRow("deleted group mark") << "H2.5" << 3 << int(Qt::Key_Backspace) << "-LL";
+    }
+
+    void typedCharacterComesWithItsLook() {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(QString, looks);
+        box->setPlainText(before);
+        FormatFormula(*box);
+        QTextCursor place = box->textCursor();
+        place.setPosition(caret);
+        box->setTextCursor(place);
+        if (key == Qt::Key_O)
+            QTest::keyClick(box, 'O');
+        else
+            QTest::keyClick(box, Qt::Key(key));
+        for (int i = 0; i < looks.size(); ++i) {
+            const bool lowered = looks[i] == u'L';
+            const std::pair<qreal, int> expected{lowered ? 8.0 : 9.0, lowered ? -50 : 0};
+            QVERIFY2(LookOf(i) == expected, qPrintable(QStringLiteral("character %1").arg(i)));
+        }
     }
 
     void caretStaysAfterTypedCharacter_data() {
