@@ -108,30 +108,30 @@ void FormulaBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // A key that edits the text leaves it with the look it is about to get, so that a long
-    // formula is laid out once per key, not once for the key and again for its formatting.
+    // A key that types or deletes is carried out here, the text left with the look it is about
+    // to get, so that a long formula is laid out once per key: not for the key, again for the
+    // text control's caret check inside it, and once more for the formatting.
     const bool chord =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool edits =
-        !chord && ((!typed.isEmpty() && typed.front().isPrint()) ||
-                   event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete);
-    QTextCursor edit(document());
-    if (edits)
-        edit.beginEditBlock();
-    const QString plain = PlainFormulaText(typed);
-    if (plain != typed) { // a subscript digit or a copied dot or cross, typed as they are
-        QKeyEvent converted(event->type(), event->key(), event->modifiers(), plain,
-                            event->isAutoRepeat(), event->count());
-        QTextEdit::keyPressEvent(&converted);
-        event->setAccepted(converted.isAccepted());
-    } else {
+    const bool types = !chord && !typed.isEmpty() && typed.front().isPrint() && !isReadOnly();
+    const bool deletes = !chord && !isReadOnly() &&
+                         (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete);
+    if (!types && !deletes) {
         QTextEdit::keyPressEvent(event);
+        return;
     }
-    if (edits) {
-        ApplyFormulaLook(*document());
-        edit.endEditBlock();
-        ensureCursorVisible();
-    }
+    QTextCursor edit = textCursor();
+    edit.beginEditBlock();
+    if (types)
+        edit.insertText(PlainFormulaText(typed)); // subscripts, copied dots and crosses converted
+    else if (event->key() == Qt::Key_Backspace)
+        edit.deletePreviousChar();
+    else
+        edit.deleteChar();
+    ApplyFormulaLook(*document());
+    edit.endEditBlock();
+    setTextCursor(edit);
+    event->accept();
 }
 
 void FormulaBox::inputMethodEvent(QInputMethodEvent* event) {
