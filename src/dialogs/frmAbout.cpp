@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "ClickLabel.h"
+#include "platform/RegisterFonts.h"
 #include "platform/Twips.h"
 
 #include <QDesktopServices>
@@ -56,7 +57,7 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
       openLink_([](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }) {
     setWindowTitle(QStringLiteral("Tessaro"));
     setFixedSize(TwipsRect(0, 0, 4530, 2430).size());
-    setFont(Font("MS Sans Serif", 8.25));
+    setFont(Font(StandardFamily, 8.25));
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -100,7 +101,7 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
         AutoSize(caption);
     }
 
-    QFont linkFont = Font("MS Sans Serif", 8.25);
+    QFont linkFont = Font(StandardFamily, 8.25);
     linkFont.setUnderline(true);
     lblWeb = new ClickLabel(QStringLiteral("http://www.example.org"), Frame1);
     lblWeb->setObjectName(QStringLiteral("lblWeb"));

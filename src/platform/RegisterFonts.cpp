@@ -8,9 +8,9 @@ namespace tessaro {
 
 namespace {
 
-// Wine ships faces with the metrics of Tahoma and MS Sans Serif.
+// Wine ships outline faces with the metrics of Tahoma.
 constexpr const char* WineFontFolder = "/usr/share/wine/fonts";
-constexpr const char* WineFontFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+constexpr const char* WineFontFiles[] = {"tahoma.ttf", "tahomabd.ttf"};
 
 void SubstituteWhenMissing(const QString& family, const QString& standIn) {
     if (!QFontDatabase::hasFamily(family))
@@ -32,7 +32,6 @@ void RegisterFonts() {
     SubstituteWhenMissing(QStringLiteral("Arial"),
                           QFontDatabase::hasFamily(liberation) ? liberation : sans);
     SubstituteWhenMissing(QStringLiteral("Tahoma"), sans);
-    SubstituteWhenMissing(QStringLiteral("MS Sans Serif"), sans);
 }
 
 } // namespace tessaro

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "calculator/frmTessaro.h"
+#include "platform/RegisterFonts.h"
 #include "platform/Twips.h"
 #include "platform/basAPI.h"
 #include "resources/elements/CrystalPictures.h"
@@ -72,7 +73,7 @@ frmPerTable::frmPerTable(TableState& state, frmTessaro* calculator, QWidget* par
     setWindowTitle(QStringLiteral("Periodic Table of The Elements"));
     face_ = new QWidget(this);
     // The group labels use the face's font; Qt substitutes a face where this one is missing.
-    face_->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    face_->setFont(QFont(QString::fromLatin1(StandardFamily), 8));
     face_->setFixedSize(TwipsToPixels(TableClientWidth), TwipsToPixels(TableClientHeight));
     setCentralWidget(face_);
     BuildFace();

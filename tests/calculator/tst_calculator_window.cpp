@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -480,6 +482,24 @@ private slots:
         const QFontMetrics metrics(widget->font());
         QVERIFY(metrics.horizontalAdvance(text) <= widget->contentsRect().width());
         QVERIFY(metrics.height() <= widget->height());
+    }
+
+    // Text drawn from a bitmap face would stay at its one size on a scaled screen.
+    void textFacesAreScalable_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"Label2", "Label1", "Label3", "txtMW", "rtbVzorec"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::newRow("menu bar") << QString();
+    }
+
+    void textFacesAreScalable() {
+        QFETCH(QString, control);
+        const QWidget* widget = control.isEmpty()
+                                    ? static_cast<QWidget*>(window->menuBar())
+                                    : Control<QWidget>(control.toLatin1().constData());
+        const QFontInfo face(widget->font());
+        QVERIFY2(QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()),
+                 qPrintable(face.family()));
     }
 
     void formulaLineFitsTheBox() {
