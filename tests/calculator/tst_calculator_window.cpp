@@ -462,6 +462,14 @@ private slots:
         QCOMPARE(window->centralWidget()->size(), QSize(302, 75)); // 4530 x 1125 twips
     }
 
+    // The desktop picks the icon for its task bar and switcher from these; the theme holds the
+    // same sizes.
+    void iconHoldsEveryInstalledSize() {
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        for (int size : {16, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+
     void textsFitTheirBoxes_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
