@@ -90,6 +90,11 @@ void frmTessaro::BuildControls(QWidget* surface) {
     imgIkona->setGeometry(TwipsRect(75, 180, 480, 480));
     imgIkona->setPixmap(IkonaPicture());
     imgIkona->setAlignment(Qt::AlignCenter);
+    // The picture's dark lettering was drawn for a light grey window; it keeps that grey.
+    QPalette pictureGround = imgIkona->palette();
+    pictureGround.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
+    imgIkona->setPalette(pictureGround);
+    imgIkona->setAutoFillBackground(true);
 
     rtbVzorec = new FormulaBox(Frame1);
     rtbVzorec->setObjectName(QStringLiteral("rtbVzorec"));

@@ -29,6 +29,10 @@ QFont Font(const char* family, qreal points) {
     return font;
 }
 
+// The frame's own light grey, the grey of a light desktop: the navy title with its white shadow
+// and the blue links stay readable on it whatever colours the desktop uses.
+const QColor FrameGrey(0xEF, 0xEF, 0xEF);
+
 void SetTextColor(QLabel* label, const QColor& color) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -68,6 +72,11 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Frame1->setGeometry(TwipsRect(105, 60, 4275, 1890));
+    QPalette framePalette = Frame1->palette();
+    framePalette.setColor(QPalette::Window, FrameGrey);
+    framePalette.setColor(QPalette::WindowText, Qt::black);
+    Frame1->setPalette(framePalette);
+    Frame1->setAutoFillBackground(true);
 
     imgIco = new QLabel(Frame1);
     imgIco->setObjectName(QStringLiteral("imgIco"));
@@ -133,7 +142,7 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(TwipsRect(150, 2115, 1080, 195));
     lblTitle->setAlignment(Qt::AlignCenter);
-    SetTextColor(lblTitle, Qt::black);
+    // On the dialog's own background, so in the desktop's text colour.
     AutoSize(lblTitle);
 
     setWindowIcon(icon);
