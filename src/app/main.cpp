@@ -1,11 +1,13 @@
 #include "app/TableHost.h"
 #include "calculator/frmTessaro.h"
 #include "platform/RegisterFonts.h"
+#include "platform/SessionPlatform.h"
 #include "platform/basAPI.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    tessaro::ChoosePlatform(argc, argv);
     QApplication app(argc, argv);
     tessaro::RegisterFonts();
     tessaro::frmTessaro calculator;

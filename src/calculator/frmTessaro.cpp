@@ -8,6 +8,7 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmHelp.h"
 #include "platform/RegisterFonts.h"
+#include "platform/SessionPlatform.h"
 #include "platform/Twips.h"
 #include "resources/calculator/CalculatorArt.h"
 #include "settings/SettingsStore.h"
@@ -209,7 +210,8 @@ void frmTessaro::Load() {
 void frmTessaro::closeEvent(QCloseEvent* event) {
     emit unloading();
     WriteBool(SectionProfile, KeyAuto, autoCalc_);
-    if (!isMinimized()) {
+    // Natively on Wayland the window's place is unknown; the stored one stays.
+    if (!isMinimized() && WindowPlacesKnown()) {
         const QPoint corner = CornerTwips();
         WritePlace(SectionProfile, KeyCLeft, static_cast<float>(corner.x()));
         WritePlace(SectionProfile, KeyCTop, static_cast<float>(corner.y()));

@@ -15,6 +15,7 @@
 
 #include "calculator/frmTessaro.h"
 #include "platform/RegisterFonts.h"
+#include "platform/SessionPlatform.h"
 #include "platform/Twips.h"
 #include "platform/basAPI.h"
 #include "resources/elements/CrystalPictures.h"
@@ -145,7 +146,7 @@ void frmPerTable::BuildFace() {
     chkOnTop->setGeometry(TwipsRect(8610, 4290, 420, 420));
     chkOnTop->setIcon(QIcon(QPixmap::fromImage(OnTopPicture())));
     chkOnTop->setIconSize(QSize(16, 16));
-    chkOnTop->setToolTip(QStringLiteral("calculator window on top"));
+    chkOnTop->setToolTip(DockingToolTip(WindowPlacesKnown()));
     // Setting or clearing from code is a click as well, as DockCalculator relies on.
     connect(chkOnTop, &QAbstractButton::toggled, this, &frmPerTable::chkOnTop_Click);
 
@@ -414,7 +415,8 @@ void frmPerTable::LoadTableSettings() {
 }
 
 void frmPerTable::SaveTableSettings() {
-    if (!isMinimized()) {
+    // Natively on Wayland the window's place is unknown; the stored one stays.
+    if (!isMinimized() && WindowPlacesKnown()) {
         WritePlace(Profile(), QString::fromLatin1(KeyTLeft), float(PixelsToTwips(x())));
         WritePlace(Profile(), QString::fromLatin1(KeyTTop), float(PixelsToTwips(y())));
     }
