@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     tessaro::frmTessaro calculator;
     tessaro::TableHost table(calculator);
     calculator.Load();
+    tessaro::CloseOnTermination(&calculator, [&calculator] { calculator.close(); });
     tessaro::basAPI::ShowAtCorner(&calculator);
     // The program ends when the calculator window is gone.
     return QApplication::exec();

@@ -1,12 +1,26 @@
 #include "platform/SessionPlatform.h"
 
 #include <QGuiApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tessaro {
 
 namespace {
 
 // Qt reads "-platform NAME", also spelt with two dashes.
+// The signal handler's end of a socket pair; the event loop watches the other end.
+int terminationWriteEnd = -1;
+
+void NoteTermination(int) {
+    const char mark = 1;
+    // Nothing else is safe in a signal handler; a full pipe already holds a mark.
+    [[maybe_unused]] const ssize_t written = ::write(terminationWriteEnd, &mark, 1);
+}
+
 bool NamesPlatform(const QByteArrayList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QByteArray& argument = arguments[i];
@@ -42,6 +56,26 @@ void ChoosePlatform(int argc, char** argv) {
 
 bool WindowPlacesKnown() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void CloseOnTermination(QObject* context, std::function<void()> close) {
+    int ends[2];
+    if (terminationWriteEnd != -1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+        return;
+    terminationWriteEnd = ends[0];
+    auto* watch = new QSocketNotifier(ends[1], QSocketNotifier::Read, context);
+    QObject::connect(watch, &QSocketNotifier::activated, context, [watch, close, end = ends[1]] {
+        char mark = 0;
+        [[maybe_unused]] const ssize_t got = ::read(end, &mark, 1);
+        watch->setEnabled(false);
+        close();
+    });
+    struct sigaction action {};
+    action.sa_handler = NoteTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
 }
 
 } // namespace tessaro

@@ -7,6 +7,10 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
+#include <functional>
+
+class QObject;
+
 namespace tessaro {
 
 /// What decides the platform: the session's environment and the command line.
@@ -29,5 +33,10 @@ void ChoosePlatform(int argc, char** argv);
 /// Whether the window system reports and takes the places of top-level windows: not so natively
 /// on Wayland. Needs a running QGuiApplication.
 bool WindowPlacesKnown();
+
+/// Runs close in the event loop when the process is asked to end (SIGTERM, SIGHUP, SIGINT), as
+/// a session ending does, so the program closes its windows and saves its settings as on any
+/// close. Once per process; context owns the watch.
+void CloseOnTermination(QObject* context, std::function<void()> close);
 
 } // namespace tessaro

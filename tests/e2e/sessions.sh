@@ -312,14 +312,13 @@ setting() {
 run_wayland() {
   step "natively on Wayland: the stored places survive a start and a close"
   start_weston
+  # Places as an earlier run on X left them; no "auto" yet, which every close writes.
   cat >"$XDG_CONFIG_HOME/$SETTINGS_NAME" <<'EOF'
-[Profile]
+[profile]
 CLeft=1500
 CTop=2250
-[Table]
 TLeft=3000
 TTop=4500
-intable=0
 EOF
   cp "$XDG_CONFIG_HOME/$SETTINGS_NAME" "$XS_WORK/seeded.ini"
   xs_spawn env QT_QPA_PLATFORM=wayland "$program" >>"$XS_WORK/tessaro.log" 2>&1
@@ -335,7 +334,10 @@ EOF
   [ "$code" = 0 ] || fail "the program ended with $code on a close"
   pass "the program closed"
   local key
-  for key in Profile/CLeft Profile/CTop Table/TLeft Table/TTop; do
+  [ -n "$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" profile auto)" ] ||
+    fail "the close wrote no settings (no auto key)"
+  pass "the close wrote the settings (auto=$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" profile auto))"
+  for key in profile/CLeft profile/CTop profile/TLeft profile/TTop; do
     local want got
     want=$(setting "$XS_WORK/seeded.ini" "${key%/*}" "${key#*/}")
     got=$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" "${key%/*}" "${key#*/}")
