@@ -47,7 +47,7 @@ readonly PATIENCE=30
 
 fail() {
   echo "FAIL: $*"
-  E2E_KEEP=1
+  export E2E_KEEP=1 # read by xs_cleanup
   if [ -n "${DISPLAY:-}" ]; then
     import -window root "$XS_WORK/e2e-failure.png" 2>/dev/null &&
       echo "      screen saved as $XS_WORK/e2e-failure.png"
@@ -199,12 +199,14 @@ run_scale() {
   step "the same windows at 1x and at QT_SCALE_FACTOR=2"
   measure 1
   measure 2
-  local what one two
+  local what one two w1 h1 w2 h2
   for what in calc_size table_size; do
     eval "one=\$${what}_1 two=\$${what}_2"
     read -r w1 h1 <<<"$one"
     read -r w2 h2 <<<"$two"
-    doubled "$w1" "$w2" && doubled "$h1" "$h2" || fail "$what: $one at 1x, $two at 2x"
+    if ! doubled "$w1" "$w2" || ! doubled "$h1" "$h2"; then
+      fail "$what: $one at 1x, $two at 2x"
+    fi
     pass "$what doubles: $one -> $two"
   done
   for what in result menu group; do
