@@ -15,10 +15,15 @@ namespace {
 // The signal handler's end of a socket pair; the event loop watches the other end.
 int terminationWriteEnd = -1;
 
+constexpr int TerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
 void NoteTermination(int) {
     const char mark = 1;
-    // Nothing else is safe in a signal handler; a full pipe already holds a mark.
+    // Only calls that are safe in a signal handler. A second request ends the process at once,
+    // should the close hang.
     [[maybe_unused]] const ssize_t written = ::write(terminationWriteEnd, &mark, 1);
+    for (int signal : TerminationSignals)
+        ::signal(signal, SIG_DFL);
 }
 
 bool NamesPlatform(const QByteArrayList& arguments) {
@@ -74,7 +79,7 @@ void CloseOnTermination(QObject* context, std::function<void()> close) {
     action.sa_handler = NoteTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+    for (int signal : TerminationSignals)
         ::sigaction(signal, &action, nullptr);
 }
 
