@@ -3,8 +3,7 @@
 //     tessaro-icon-export FOLDER NAME SIZE...
 //
 // writes FOLDER/SIZExSIZE/NAME.png for each SIZE. A size the icon holds is written as drawn; any
-// other is scaled from the largest image with nearest-neighbour sampling, so the pixel art stays
-// crisp.
+// other is scaled from the largest image.
 
 #include "resources/calculator/CalculatorArt.h"
 

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-wine
   poppler-utils
   xvfb xdotool xclip openbox x11-utils imagemagick
+  weston qt6-wayland
   desktop-file-utils appstream
   groff-base
   dpkg-dev lintian

@@ -7,7 +7,9 @@
 #include "calculator/PictureButton.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmHelp.h"
+#include "platform/RegisterFonts.h"
 #include "platform/ScreenPlace.h"
+#include "platform/SessionPlatform.h"
 #include "platform/Twips.h"
 #include "resources/calculator/CalculatorArt.h"
 #include "settings/SettingsStore.h"
@@ -20,6 +22,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTextCursor>
 
 namespace tessaro {
@@ -38,6 +41,24 @@ QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortc
     return item;
 }
 
+// Menu bar titles made taller by a fixed number of pixels; everything else as the desktop's
+// style draws it.
+class MenuLineStyle : public QProxyStyle {
+public:
+    MenuLineStyle(int extraHeight, QObject* owner) : extraHeight_(extraHeight) { setParent(owner); }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_MenuBarItem)
+            result.rheight() += extraHeight_;
+        return result;
+    }
+
+private:
+    int extraHeight_;
+};
+
 } // namespace
 
 frmTessaro::frmTessaro(QWidget* parent) : QMainWindow(parent) {
@@ -46,7 +67,7 @@ frmTessaro::frmTessaro(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Tessaro"));
     setWindowIcon(ProgramIcon());
-    QFont standard(QStringLiteral("MS Sans Serif"));
+    QFont standard(QString::fromLatin1(StandardFamily));
     standard.setPointSizeF(8.25);
     setFont(standard);
 
@@ -71,6 +92,11 @@ void frmTessaro::BuildControls(QWidget* surface) {
     imgIkona->setGeometry(TwipsRect(75, 180, 480, 480));
     imgIkona->setPixmap(IkonaPicture());
     imgIkona->setAlignment(Qt::AlignCenter);
+    // The picture's dark lettering was drawn for a light grey window; it keeps that grey.
+    QPalette pictureGround = imgIkona->palette();
+    pictureGround.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
+    imgIkona->setPalette(pictureGround);
+    imgIkona->setAutoFillBackground(true);
 
     rtbVzorec = new FormulaBox(Frame1);
     rtbVzorec->setObjectName(QStringLiteral("rtbVzorec"));
@@ -158,6 +184,11 @@ void frmTessaro::BuildMenus() {
     mnuBasic = AddItem(mnuHelp, QStringLiteral("Basic instructions"), Qt::Key_F1, "mnuBasic");
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSeparator01"));
     mnuAbout = AddItem(mnuHelp, QStringLiteral("About..."), QKeySequence(), "mnuAbout");
+    // The window was laid out for menu titles on a line 13 px high at 96 DPI (195 twips); with a
+    // face whose line is shorter the titles keep that height, so nothing below the bar moves.
+    const int lineRoom = TwipsToPixels(195) - menuBar()->fontMetrics().height();
+    if (lineRoom > 0)
+        menuBar()->setStyle(new MenuLineStyle(lineRoom, menuBar()));
 
     connect(mnuClear, &QAction::triggered, this, &frmTessaro::Clear);
     connect(mnuCalculate, &QAction::triggered, this, &frmTessaro::Calculate);
@@ -181,7 +212,8 @@ void frmTessaro::Load() {
 void frmTessaro::closeEvent(QCloseEvent* event) {
     emit unloading();
     WriteBool(SectionProfile, KeyAuto, autoCalc_);
-    if (!isMinimized()) {
+    // Natively on Wayland the window's place is unknown; the stored one stays.
+    if (!isMinimized() && WindowPlacesKnown()) {
         const QPoint corner = CornerTwips();
         WritePlace(SectionProfile, KeyCLeft, static_cast<float>(corner.x()));
         WritePlace(SectionProfile, KeyCTop, static_cast<float>(corner.y()));

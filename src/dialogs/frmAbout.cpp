@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "ClickLabel.h"
+#include "platform/RegisterFonts.h"
 #include "platform/Twips.h"
 
 #include <QDesktopServices>
@@ -27,6 +28,10 @@ QFont Font(const char* family, qreal points) {
     font.setPointSizeF(points);
     return font;
 }
+
+// The frame's own light grey, the grey of a light desktop: the navy title with its white shadow
+// and the blue links stay readable on it whatever colours the desktop uses.
+const QColor FrameGrey(0xEF, 0xEF, 0xEF);
 
 void SetTextColor(QLabel* label, const QColor& color) {
     QPalette palette = label->palette();
@@ -56,7 +61,7 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
       openLink_([](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }) {
     setWindowTitle(QStringLiteral("Tessaro"));
     setFixedSize(TwipsRect(0, 0, 4530, 2430).size());
-    setFont(Font("MS Sans Serif", 8.25));
+    setFont(Font(StandardFamily, 8.25));
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -67,6 +72,11 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Frame1->setGeometry(TwipsRect(105, 60, 4275, 1890));
+    QPalette framePalette = Frame1->palette();
+    framePalette.setColor(QPalette::Window, FrameGrey);
+    framePalette.setColor(QPalette::WindowText, Qt::black);
+    Frame1->setPalette(framePalette);
+    Frame1->setAutoFillBackground(true);
 
     imgIco = new QLabel(Frame1);
     imgIco->setObjectName(QStringLiteral("imgIco"));
@@ -100,7 +110,7 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
         AutoSize(caption);
     }
 
-    QFont linkFont = Font("MS Sans Serif", 8.25);
+    QFont linkFont = Font(StandardFamily, 8.25);
     linkFont.setUnderline(true);
     lblWeb = new ClickLabel(QStringLiteral("http://www.example.org"), Frame1);
     lblWeb->setObjectName(QStringLiteral("lblWeb"));
@@ -132,7 +142,7 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(TwipsRect(150, 2115, 1080, 195));
     lblTitle->setAlignment(Qt::AlignCenter);
-    SetTextColor(lblTitle, Qt::black);
+    // On the dialog's own background, so in the desktop's text colour.
     AutoSize(lblTitle);
 
     setWindowIcon(icon);

@@ -34,6 +34,13 @@ frmHelp::frmHelp(const QIcon& icon, QWidget* parent, const QString& folder)
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
     rtbHelp->setFont(arial);
+    // The document's coloured examples were written for a white page with black text.
+    QPalette page = rtbHelp->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        page.setColor(group, QPalette::Base, Qt::white);
+        page.setColor(group, QPalette::Text, Qt::black);
+    }
+    rtbHelp->setPalette(page);
     // Read-only as well, so that dragging or the context menu cannot change the text either.
     rtbHelp->setReadOnly(true);
     rtbHelp->installEventFilter(this);
@@ -47,9 +54,6 @@ frmHelp::frmHelp(const QIcon& icon, QWidget* parent, const QString& folder)
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(TwipsRect(90, 5325, 1080, 195));
     lblTitle->setAlignment(Qt::AlignCenter);
-    QPalette black = lblTitle->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    lblTitle->setPalette(black);
     lblTitle->adjustSize();
 
     setWindowIcon(icon);

@@ -7,4 +7,10 @@ QPoint DockedCalculatorCorner(QPoint tableCorner, QPoint infoPanelPlace) {
     return tableCorner + infoPanelPlace + QPoint(25, 530);
 }
 
+QString DockingToolTip(bool placesKnown) {
+    if (placesKnown)
+        return QStringLiteral("calculator window on top");
+    return QStringLiteral("calculator window on top - docking needs an X11 session");
+}
+
 } // namespace tessaro

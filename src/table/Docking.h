@@ -4,11 +4,16 @@
 // from the panel's place. The table's DockCalculator moves the calculator there.
 
 #include <QPoint>
+#include <QString>
 
 namespace tessaro {
 
 /// The calculator's outer top-left corner in twips when docked: the table window's outer corner
 /// plus fraEl_Info's place in the client area plus 25 right and 530 down.
 QPoint DockedCalculatorCorner(QPoint tableCorner, QPoint infoPanelPlace);
+
+/// The docking toggle's tool tip; where the window system lets no program place or stack its
+/// windows (placesKnown false), it says that docking needs an X11 session.
+QString DockingToolTip(bool placesKnown);
 
 } // namespace tessaro

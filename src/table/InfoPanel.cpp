@@ -15,7 +15,7 @@ struct InfoRow {
     const char* caption; // caption of lblEl_Info(200 + k)
     QRect captionPlace;  // twips, inside the panel
     QRect valuePlace;    // twips, inside the panel
-    ColorValue color;    // text colour of both labels; -1 for the default
+    ColorValue color;    // text colour of both labels; -1 for the panel's black
 };
 
 constexpr ColorValue Navy = 0x800000;

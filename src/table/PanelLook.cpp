@@ -7,6 +7,7 @@ namespace tessaro {
 namespace {
 
 constexpr ColorValue PanelGrey = 0xE0E0E0;
+constexpr ColorValue PanelText = 0x000000;
 
 void FillWith(QWidget* widget, ColorValue color) {
     QPalette palette = widget->palette();
@@ -28,6 +29,9 @@ QLabel* MakePanelLabel(QWidget* parent, const QString& text) {
     label->setTextFormat(Qt::PlainText);
     label->setFont(PanelFont());
     FillWith(label, PanelGrey);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(PanelText));
+    label->setPalette(palette);
     return label;
 }
 

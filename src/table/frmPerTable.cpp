@@ -14,7 +14,9 @@
 #include <algorithm>
 
 #include "calculator/frmTessaro.h"
+#include "platform/RegisterFonts.h"
 #include "platform/ScreenPlace.h"
+#include "platform/SessionPlatform.h"
 #include "platform/Twips.h"
 #include "platform/basAPI.h"
 #include "resources/elements/CrystalPictures.h"
@@ -73,7 +75,7 @@ frmPerTable::frmPerTable(TableState& state, frmTessaro* calculator, QWidget* par
     setWindowTitle(QStringLiteral("Periodic Table of The Elements"));
     face_ = new QWidget(this);
     // The group labels use the face's font; Qt substitutes a face where this one is missing.
-    face_->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    face_->setFont(QFont(QString::fromLatin1(StandardFamily), 8));
     face_->setFixedSize(TwipsToPixels(TableClientWidth), TwipsToPixels(TableClientHeight));
     setCentralWidget(face_);
     BuildFace();
@@ -145,7 +147,7 @@ void frmPerTable::BuildFace() {
     chkOnTop->setGeometry(TwipsRect(8610, 4290, 420, 420));
     chkOnTop->setIcon(QIcon(QPixmap::fromImage(OnTopPicture())));
     chkOnTop->setIconSize(QSize(16, 16));
-    chkOnTop->setToolTip(QStringLiteral("calculator window on top"));
+    chkOnTop->setToolTip(DockingToolTip(WindowPlacesKnown()));
     // Setting or clearing from code is a click as well, as DockCalculator relies on.
     connect(chkOnTop, &QAbstractButton::toggled, this, &frmPerTable::chkOnTop_Click);
 
@@ -415,7 +417,8 @@ void frmPerTable::LoadTableSettings() {
 }
 
 void frmPerTable::SaveTableSettings() {
-    if (!isMinimized()) {
+    // Natively on Wayland the window's place is unknown; the stored one stays.
+    if (!isMinimized() && WindowPlacesKnown()) {
         WritePlace(Profile(), QString::fromLatin1(KeyTLeft), float(PixelsToTwips(x())));
         WritePlace(Profile(), QString::fromLatin1(KeyTTop), float(PixelsToTwips(y())));
     }

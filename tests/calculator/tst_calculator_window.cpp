@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -667,6 +669,14 @@ private slots:
         QCOMPARE(window->centralWidget()->size(), QSize(302, 75)); // 4530 x 1125 twips
     }
 
+    // The desktop picks the icon for its task bar and switcher from these; the theme holds the
+    // same sizes.
+    void iconHoldsEveryInstalledSize() {
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        for (int size : {16, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+
     void textsFitTheirBoxes_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
@@ -687,6 +697,24 @@ private slots:
         const QFontMetrics metrics(widget->font());
         QVERIFY(metrics.horizontalAdvance(text) <= widget->contentsRect().width());
         QVERIFY(metrics.height() <= widget->height());
+    }
+
+    // Text drawn from a bitmap face would stay at its one size on a scaled screen.
+    void textFacesAreScalable_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"Label2", "Label1", "Label3", "txtMW", "rtbVzorec"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::newRow("menu bar") << QString();
+    }
+
+    void textFacesAreScalable() {
+        QFETCH(QString, control);
+        const QWidget* widget = control.isEmpty()
+                                    ? static_cast<QWidget*>(window->menuBar())
+                                    : Control<QWidget>(control.toLatin1().constData());
+        const QFontInfo face(widget->font());
+        QVERIFY2(QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()),
+                 qPrintable(face.family()));
     }
 
     void formulaLineFitsTheBox() {

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include <QImage>
-#include <QSet>
+#include <QXmlStreamReader>
 
 #include <unistd.h>
 
@@ -23,6 +23,7 @@ private slots:
     void icons();
     void manPages_data();
     void manPages();
+    void scalableIcon();
 
 private:
     struct Run {
@@ -181,18 +182,14 @@ void InstallTest::icons() {
     QCOMPARE(image.size(), QSize(size, size));
     QVERIFY(image.hasAlphaChannel());
 
-    // Scaled sizes keep the drawn colours: nearest-neighbour sampling blends none.
+    // Sizes above the pixel pictures are drawn from the outlines, not the 32 px art enlarged.
     if (size > 32) {
         const QImage drawn(path(32), "PNG");
         QVERIFY(!drawn.isNull());
-        QSet<QRgb> colours;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                colours.insert(drawn.pixel(x, y));
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                QVERIFY2(colours.contains(image.pixel(x, y)),
-                         qPrintable(QStringLiteral("blended pixel at %1,%2").arg(x).arg(y)));
+        const QImage enlarged =
+            drawn.convertToFormat(image.format())
+                .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QVERIFY2(image != enlarged, "the 32 px picture enlarged");
     }
 }
 
@@ -225,6 +222,20 @@ void InstallTest::manPages() {
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
                 .contains(QStringLiteral("NAME\n       ") + name));
+}
+
+void InstallTest::scalableIcon() {
+    const QString path = Installed(
+        QStringLiteral(INSTALL_DATADIR "/icons/hicolor/scalable/apps/" TESSARO_APP_ID ".svg"));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    QXmlStreamReader xml(&file);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.name(), QStringLiteral("svg"));
+    QCOMPARE(xml.attributes().value(QStringLiteral("viewBox")), QStringLiteral("0 0 32 32"));
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 }
 
 QTEST_GUILESS_MAIN(InstallTest)

@@ -8,6 +8,7 @@
 #include "TableTestSupport.h"
 #include "platform/Twips.h"
 #include "resources/elements/CrystalPictures.h"
+#include "support/Contrast.h"
 
 using namespace tessaro;
 using namespace tessaro::testing;
@@ -29,6 +30,7 @@ private slots:
     void hiddenPanelStillFills();
     void infoMenuAndCloseMarks();
     void shortcutsToggle();
+    void panelTextReadsOnDarkDesktops();
 };
 
 void TableInfoTest::elementInfo_data() {
@@ -164,6 +166,29 @@ void TableInfoTest::shortcutsToggle() {
     QVERIFY(LegendShown() && LegendChecked());
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(!LegendShown() && !LegendChecked());
+}
+
+// The panels keep their light grey on a dark desktop; their text must not turn light with it.
+void TableInfoTest::panelTextReadsOnDarkDesktops() {
+    const DesktopPalette dark(DarkPalette());
+    Open();
+    window->imgPictureS_Click(); // the legend as well
+    QVERIFY(InfoShown() && LegendShown());
+    QList<QLabel*> labels;
+    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+        labels << window->lblEl_Info(index) << window->lblEl_Info(200 + index);
+    for (int index = 12; index <= 20; ++index)
+        labels << window->lblEl_Info(index);
+    const QImage shown = window->grab().toImage();
+    for (QLabel* label : labels) {
+        const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());
+        const QColor background = shown.pixelColor(area.topLeft());
+        const QColor ink = StrongestInk(shown, area, background);
+        const double ratio = ContrastRatio(ink, background);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                              .arg(label->text(), ink.name(), background.name())
+                                              .arg(ratio)));
+    }
 }
 
 TESSARO_GUI_TEST_MAIN(TableInfoTest)

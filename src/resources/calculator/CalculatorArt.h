@@ -14,7 +14,12 @@ enum class CalculatorButton { Calculate, Clear };
 /// The three faces of a picture button.
 enum class ButtonFace { Initial, Resting, Hover };
 
-/// The program icon: a 16 x 16 image in 16 colours and a 32 x 32 image in 256 colours.
+/// Sizes of the program icon drawn from the flask's outlines (tessaro.svg) for large and
+/// scaled screens; 16 and 32 are the pixel pictures.
+inline constexpr int ProgramIconDrawnSizes[] = {24, 48, 64, 128, 256};
+
+/// The program icon: a 16 x 16 image in 16 colours, a 32 x 32 image in 256 colours, and the
+/// flask drawn smoothly at the larger sizes.
 QIcon ProgramIcon();
 /// Icon resource 501: the program icon as one 32 x 32 image.
 QPixmap Icon501();

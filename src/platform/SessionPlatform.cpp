@@ -1,0 +1,86 @@
+#include "platform/SessionPlatform.h"
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tessaro {
+
+namespace {
+
+// Qt reads "-platform NAME", also spelt with two dashes.
+// The signal handler's end of a socket pair; the event loop watches the other end.
+int terminationWriteEnd = -1;
+
+constexpr int TerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+void NoteTermination(int) {
+    const char mark = 1;
+    // Only calls that are safe in a signal handler. A second request ends the process at once,
+    // should the close hang.
+    [[maybe_unused]] const ssize_t written = ::write(terminationWriteEnd, &mark, 1);
+    for (int signal : TerminationSignals)
+        ::signal(signal, SIG_DFL);
+}
+
+bool NamesPlatform(const QByteArrayList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QByteArray& argument = arguments[i];
+        if (argument == "-platform" || argument == "--platform")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray PlatformFor(const SessionFacts& facts) {
+    const bool wayland = facts.sessionType == "wayland" || !facts.waylandDisplay.isEmpty();
+    if (!wayland || facts.display.isEmpty())
+        return {};
+    if (!facts.qpaPlatform.isEmpty() || NamesPlatform(facts.arguments))
+        return {};
+    return QByteArrayLiteral("xcb");
+}
+
+void ChoosePlatform(int argc, char** argv) {
+    SessionFacts facts{qgetenv("XDG_SESSION_TYPE"),
+                       qgetenv("WAYLAND_DISPLAY"),
+                       qgetenv("DISPLAY"),
+                       qgetenv("QT_QPA_PLATFORM"),
+                       {}};
+    for (int i = 0; i < argc; ++i)
+        facts.arguments.append(QByteArray(argv[i]));
+    const QByteArray platform = PlatformFor(facts);
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+}
+
+bool WindowPlacesKnown() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void CloseOnTermination(QObject* context, std::function<void()> close) {
+    int ends[2];
+    if (terminationWriteEnd != -1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+        return;
+    terminationWriteEnd = ends[0];
+    auto* watch = new QSocketNotifier(ends[1], QSocketNotifier::Read, context);
+    QObject::connect(watch, &QSocketNotifier::activated, context, [watch, close, end = ends[1]] {
+        char mark = 0;
+        [[maybe_unused]] const ssize_t got = ::read(end, &mark, 1);
+        watch->setEnabled(false);
+        close();
+    });
+    struct sigaction action {};
+    action.sa_handler = NoteTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : TerminationSignals)
+        ::sigaction(signal, &action, nullptr);
+}
+
+} // namespace tessaro

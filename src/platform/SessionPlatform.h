@@ -1,0 +1,42 @@
+#pragma once
+
+// Which window system the program runs on. It places its windows and keeps one above another,
+// which Wayland does not let a program do; in a Wayland session with an X server beside it
+// (XWayland) it therefore runs on X unless the user chose a platform.
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+#include <functional>
+
+class QObject;
+
+namespace tessaro {
+
+/// What decides the platform: the session's environment and the command line.
+struct SessionFacts {
+    QByteArray sessionType;    // XDG_SESSION_TYPE
+    QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    QByteArray display;        // DISPLAY
+    QByteArray qpaPlatform;    // QT_QPA_PLATFORM
+    QByteArrayList arguments;  // the command line, program name first
+};
+
+/// "xcb" in a Wayland session with DISPLAY set, where the user named no platform (neither
+/// QT_QPA_PLATFORM nor -platform); otherwise empty, leaving the choice to Qt.
+QByteArray PlatformFor(const SessionFacts& facts);
+
+/// Applies PlatformFor to this process's environment and command line; call before the
+/// QApplication is made.
+void ChoosePlatform(int argc, char** argv);
+
+/// Whether the window system reports and takes the places of top-level windows: not so natively
+/// on Wayland. Needs a running QGuiApplication.
+bool WindowPlacesKnown();
+
+/// Runs close in the event loop when the process is asked to end (SIGTERM, SIGHUP, SIGINT), as
+/// a session ending does, so the program closes its windows and saves its settings as on any
+/// close. Once per process; context owns the watch.
+void CloseOnTermination(QObject* context, std::function<void()> close);
+
+} // namespace tessaro

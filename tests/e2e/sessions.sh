@@ -1,0 +1,361 @@
+#!/usr/bin/env bash
+# Tessaro on the desktops people use today, on a real X server (Xvfb at 96 DPI with openbox):
+#
+#   sessions.sh MODE PROGRAM [SCREENSHOT_DIR]
+#
+#   scale     a run at 1x and one with QT_SCALE_FACTOR=2: client areas and the ink heights of the
+#             result, a menu title and a group label double (within 15 %);
+#   dark      a dark colour scheme (the desktop's kdeglobals, read by Qt's KDE theme): the info
+#             panel's text keeps a contrast of at least 4.5:1 on its grey;
+#   xwayland  a Wayland session (XDG_SESSION_TYPE=wayland, a headless weston) beside the X
+#             server: the calculator lands on X and docks over the table;
+#   wayland   natively on Wayland (QT_QPA_PLATFORM=wayland, headless weston): places stored
+#             before survive a start and a close.
+#
+# SCREENSHOT_DIR receives calculator-2x.png and table-2x.png (scale), calculator-dark.png and
+# table-dark.png (dark). Exits 0 when every check passed, 1 on the first failed check, 77 when
+# the tools are missing. E2E_KEEP=1 keeps the work folder.
+# Conditions are handed to eval in single quotes, and screen points ("x y") split on purpose.
+# shellcheck disable=SC2016,SC2046
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=xsession.sh
+source "$here/xsession.sh"
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 scale|dark|xwayland|wayland PROGRAM [SCREENSHOT_DIR]" >&2
+  exit 2
+fi
+mode=$1
+program=$2
+shots=${3:-}
+
+xs_require Xvfb openbox xdotool xprop xwininfo xdpyinfo import convert
+case "$mode" in
+  xwayland | wayland) xs_require weston ;;
+esac
+
+XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-sessions.XXXXXX")
+trap xs_cleanup EXIT
+trap 'exit 1' INT TERM
+
+readonly CALC_TITLE='^Tessaro$'
+readonly TABLE_TITLE='^Periodic Table of The Elements$'
+readonly SETTINGS_NAME='Ostrin Tessaro.ini'
+readonly PATIENCE=30
+
+fail() {
+  echo "FAIL: $*"
+  export E2E_KEEP=1 # read by xs_cleanup
+  if [ -n "${DISPLAY:-}" ]; then
+    import -window root "$XS_WORK/e2e-failure.png" 2>/dev/null &&
+      echo "      screen saved as $XS_WORK/e2e-failure.png"
+  fi
+  echo "      work folder kept: $XS_WORK"
+  if [ -s "$XS_WORK/tessaro.log" ]; then
+    echo "      program output:"
+    sed 's/^/      | /' "$XS_WORK/tessaro.log"
+  fi
+  exit 1
+}
+
+checks=0
+pass() {
+  checks=$((checks + 1))
+  echo "ok    $*"
+}
+step() { echo "--- $*"; }
+
+export LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$XS_WORK/config" XDG_RUNTIME_DIR="$XS_WORK/runtime"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+  XDG_SESSION_TYPE WAYLAND_DISPLAY XDG_CURRENT_DESKTOP KDE_SESSION_VERSION
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+xs_start_x || fail "Xvfb did not start"
+xs_start_wm || fail "openbox did not start"
+
+# --- measuring -------------------------------------------------------------------------------
+
+# Pixels for twips at 96 DPI and the given scale, rounded as the program's conversion does.
+px() {
+  local t=$1 scale=${2:-1}
+  echo $((scale * ((t + 7) / 15)))
+}
+
+snap() { import -window root "$XS_WORK/screen.png" || fail "could not read the screen"; }
+
+# Height of the ink in a rectangle of the last screen snap: the rows holding any pixel that
+# differs from the rectangle's top-left colour.
+ink_height() {
+  local x=$1 y=$2 w=$3 h=$4
+  convert "$XS_WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -fuzz 25% -trim \
+    -format '%h %w' info: 2>/dev/null | awk '{print ($2 > 1 ? $1 : 0)}'
+}
+
+# The contrast ratio of the strongest ink in a rectangle of the last snap against the rectangle's
+# most common colour, its background, with both colours: "RATIO INK BACKGROUND".
+ink_contrast() {
+  local x=$1 y=$2 w=$3 h=$4
+  convert "$XS_WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- | awk '
+    function lin(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
+    function lum(r, g, b) { return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b) }
+    /^#/ { next }
+    { split($2, c, /[(),]/); l[$3] = lum(c[2], c[3], c[4]); seen[$3]++ }
+    END {
+      for (k in seen) if (seen[k] > most) { most = seen[k]; bgname = k }
+      bg = l[bgname]
+      for (k in l) {
+        r = (l[k] > bg ? (l[k] + 0.05) / (bg + 0.05) : (bg + 0.05) / (l[k] + 0.05))
+        if (r > best) { best = r; ink = k }
+      }
+      printf "%.2f %s %s\n", best, ink, bgname
+    }'
+}
+
+# Relative luminance (0 black .. 1 white) of a screen pixel of the last snap.
+luminance_at() {
+  convert "$XS_WORK/screen.png" -crop "1x1+$1+$2" -depth 8 txt:- | awk '
+    function lin(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
+    /^#/ { next } { split($2, c, /[(),]/); printf "%.3f\n", 0.2126 * lin(c[2]) + 0.7152 * lin(c[3]) + 0.0722 * lin(c[4]) }'
+}
+
+# True when b / a lies within 2 +- 15 %.
+doubled() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > 0 && b / a >= 1.7 && b / a <= 2.3) }'; }
+
+screenshot() {
+  local win=$1 name=$2
+  [ -n "$shots" ] || return 0
+  mkdir -p "$shots"
+  xdotool mousemove 1270 1010
+  sleep 0.3
+  import -frame -window "$win" "$shots/$name" || fail "screenshot $name"
+  echo "      saved $shots/$name"
+}
+
+# --- the program -----------------------------------------------------------------------------
+
+start_program() {
+  xs_spawn env "$@" "$program" >>"$XS_WORK/tessaro.log" 2>&1
+  app_pid=$XS_LAST_PID
+  calc=$(xs_find_window "$CALC_TITLE" 90) || fail "the calculator window did not appear on X"
+  xs_wait_for "$PATIENCE" xs_is_active "$calc" || xs_activate "$calc" ||
+    fail "the calculator did not become active"
+}
+
+stop_program() {
+  kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null
+  xs_wait_for "$PATIENCE" xs_no_window "$CALC_TITLE" || fail "the calculator did not go away"
+}
+
+open_table() {
+  xdotool key ctrl+t
+  table=$(xs_find_window "$TABLE_TITLE" "$PATIENCE") || fail "Ctrl+T showed no table"
+}
+
+# Menu bar height of a window whose face below the menu bar is face_px high.
+menu_height() {
+  local h
+  read -r _ h < <(xs_client_size "$1")
+  echo $((h - $2))
+}
+
+# Measures one run at the given scale into the variables <what>_<scale>.
+measure() {
+  local scale=$1 cx cy cw ch mb tx ty th tmb
+  start_program QT_SCALE_FACTOR="$scale"
+  xdotool type --delay 40 "H2O"
+  xdotool key Return
+  sleep 1
+  read -r cx cy < <(xs_client_origin "$calc")
+  read -r cw ch < <(xs_client_size "$calc")
+  mb=$(menu_height "$calc" "$(px 1125 "$scale")")
+  [ "$scale" = 2 ] && screenshot "$calc" calculator-2x.png
+  open_table
+  xs_wait_for "$PATIENCE" xs_is_active "$table" || true
+  sleep 1
+  read -r tx ty < <(xs_client_origin "$table")
+  read -r tw th < <(xs_client_size "$table")
+  tmb=$(menu_height "$table" "$(px 4710 "$scale")")
+  snap
+  # The result box txtMW (1635, 750, 1530 x 285 twips in Frame1 at 15, -90), inside its border.
+  local inset=$((3 * scale))
+  eval "result_$scale=$(ink_height $((cx + $(px 1650 "$scale") + inset)) \
+    $((cy + mb + $(px 660 "$scale") + inset)) $(($(px 1530 "$scale") - 2 * inset)) \
+    $(($(px 285 "$scale") - 2 * inset)))"
+  # The menu titles "Actions" and "Help" on the calculator's menu bar.
+  eval "menu_$scale=$(ink_height $((cx + 2 * scale)) $((cy + 2 * scale)) $((90 * scale)) \
+    $((mb - 4 * scale)))"
+  # The group label "I A" at 495, 135 twips on the table's face.
+  eval "group_$scale=$(ink_height $((tx + $(px 465 "$scale"))) $((ty + tmb + $(px 105 "$scale"))) \
+    $((24 * scale)) $((14 * scale)))"
+  eval "calc_size_$scale='$cw $ch' table_size_$scale='$tw $th'"
+  [ "$scale" = 2 ] && screenshot "$table" table-2x.png
+  stop_program
+}
+
+run_scale() {
+  step "the same windows at 1x and at QT_SCALE_FACTOR=2"
+  measure 1
+  measure 2
+  local what one two w1 h1 w2 h2
+  for what in calc_size table_size; do
+    eval "one=\$${what}_1 two=\$${what}_2"
+    read -r w1 h1 <<<"$one"
+    read -r w2 h2 <<<"$two"
+    if ! doubled "$w1" "$w2" || ! doubled "$h1" "$h2"; then
+      fail "$what: $one at 1x, $two at 2x"
+    fi
+    pass "$what doubles: $one -> $two"
+  done
+  for what in result menu group; do
+    eval "one=\$${what}_1 two=\$${what}_2"
+    [ "$one" -gt 3 ] || fail "$what: no text found at 1x ($one px)"
+    doubled "$one" "$two" || fail "$what: ink $one px high at 1x, $two px at 2x"
+    pass "$what text doubles: ink $one px -> $two px"
+  done
+}
+
+run_dark() {
+  step "a dark colour scheme: the info panel keeps readable text"
+  # Qt's KDE theme reads the desktop's colours from kdeglobals.
+  cat >"$XDG_CONFIG_HOME/kdeglobals" <<'EOF'
+[Colors:Window]
+BackgroundNormal=43,43,43
+ForegroundNormal=240,240,240
+[Colors:View]
+BackgroundNormal=30,30,30
+ForegroundNormal=240,240,240
+[Colors:Button]
+BackgroundNormal=50,50,50
+ForegroundNormal=240,240,240
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=255,255,255
+[General]
+widgetStyle=Fusion
+EOF
+  start_program XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+  xdotool type --delay 40 "CuSO4.5H2O"
+  xdotool key Return
+  screenshot "$calc" calculator-dark.png
+  open_table
+  sleep 1
+  local tx ty tmb ratio ink bg
+  read -r tx ty < <(xs_client_origin "$table")
+  tmb=$(menu_height "$table" "$(px 4710)")
+  snap
+  # Some bare face at the table's lower left shows the desktop's window colour.
+  local face
+  face=$(luminance_at $((tx + 4)) $((ty + tmb + $(px 4650))))
+  awk -v l="$face" 'BEGIN { exit !(l < 0.1) }' || fail "the scheme did not take: window luminance $face"
+  pass "the table's face is dark (luminance $face)"
+  # Captions and values of the panel at 1290, -90 on the face, in their default colour or their own.
+  local name place
+  for place in "english-name 60 330 1245 180" "hydrogen 1335 330 900 180" \
+    "oxidation-states 60 975 1245 180" "latin-name 60 180 1245 180" "atomic-number 60 645 1245 180"; do
+    read -r name x y w h <<<"$place"
+    read -r ratio ink bg < <(ink_contrast $((tx + $(px $((1290 + x))))) $((ty + tmb + $(px $((y - 90))))) \
+      "$(px "$w")" "$(px "$h")")
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "$name: $ink on $bg, $ratio:1"
+    pass "$name: $ink on $bg, $ratio:1"
+  done
+  screenshot "$table" table-dark.png
+  stop_program
+}
+
+start_weston() {
+  export WAYLAND_DISPLAY=tessaro-wayland
+  xs_spawn weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+    >"$XS_WORK/weston.log" 2>&1
+  xs_wait_for "$PATIENCE" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || {
+    cat "$XS_WORK/weston.log"
+    fail "weston did not open its socket"
+  }
+  pass "a headless Wayland compositor runs beside the X server ($WAYLAND_DISPLAY)"
+}
+
+run_xwayland() {
+  step "a Wayland session with an X server: the calculator runs on X and docks"
+  start_weston
+  start_program XDG_SESSION_TYPE=wayland
+  pass "the calculator window is on the X server"
+  open_table
+  xs_activate "$table" || fail "the table did not become active"
+  local x y
+  read -r x y < <(xs_client_origin "$table")
+  local tmb
+  tmb=$(menu_height "$table" "$(px 4710)")
+  # The docking toggle chkOnTop: 420 x 420 twips at 8610, 4290 on the table face.
+  xdotool mousemove $((x + $(px 8820))) $((y + tmb + $(px 4500)))
+  sleep 0.3
+  xdotool click 1
+  local want tx ty
+  read -r tx ty < <(xs_outer_corner "$table")
+  want="$((tx + 88)) $((ty + 29))"
+  xs_wait_for "$PATIENCE" eval '[ "$(xs_outer_corner "$calc")" = "$want" ]' ||
+    fail "docking: calculator at $(xs_outer_corner "$calc"), expected $want"
+  pass "docked: the calculator's outer corner at the table's corner + (88, 29)"
+  xs_wait_for "$PATIENCE" eval 'xprop -id "$calc" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
+    fail "the docked calculator is not kept above"
+  pass "the docked calculator is kept above"
+  stop_program
+}
+
+# Value of a key in a section of a settings file: setting FILE SECTION KEY.
+setting() {
+  awk -v section="[$2]" -v key="$3" '
+    /^\[/ {inside = ($0 == section); next}
+    inside && index($0, key "=") == 1 {sub(/^[^=]*=/, ""); sub(/\r$/, ""); print; exit}
+  ' "$1"
+}
+
+run_wayland() {
+  step "natively on Wayland: the stored places survive a start and a close"
+  start_weston
+  # Places as an earlier run on X left them; no "auto" yet, which every close writes.
+  cat >"$XDG_CONFIG_HOME/$SETTINGS_NAME" <<'EOF'
+[profile]
+CLeft=1500
+CTop=2250
+TLeft=3000
+TTop=4500
+EOF
+  cp "$XDG_CONFIG_HOME/$SETTINGS_NAME" "$XS_WORK/seeded.ini"
+  xs_spawn env QT_QPA_PLATFORM=wayland "$program" >>"$XS_WORK/tessaro.log" 2>&1
+  app_pid=$XS_LAST_PID
+  sleep 3
+  kill -0 "$app_pid" 2>/dev/null || fail "the program did not keep running on Wayland"
+  xs_no_window "$CALC_TITLE" || fail "the calculator appeared on X, not on Wayland"
+  pass "the program runs natively on Wayland"
+  # A close as the session ends it: the program closes its windows, which saves its settings.
+  kill -TERM "$app_pid"
+  local code=0
+  wait "$app_pid" || code=$?
+  [ "$code" = 0 ] || fail "the program ended with $code on a close"
+  pass "the program closed"
+  local key
+  [ -n "$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" profile auto)" ] ||
+    fail "the close wrote no settings (no auto key)"
+  pass "the close wrote the settings (auto=$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" profile auto))"
+  for key in profile/CLeft profile/CTop profile/TLeft profile/TTop; do
+    local want got
+    want=$(setting "$XS_WORK/seeded.ini" "${key%/*}" "${key#*/}")
+    got=$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" "${key%/*}" "${key#*/}")
+    [ "$got" = "$want" ] || fail "$key: stored $want, after the close $got"
+    pass "$key still $got"
+  done
+}
+
+case "$mode" in
+  scale) run_scale ;;
+  dark) run_dark ;;
+  xwayland) run_xwayland ;;
+  wayland) run_wayland ;;
+  *)
+    echo "unknown mode $mode" >&2
+    exit 2
+    ;;
+esac
+echo "$checks checks passed"
