@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     const QString result = tessaro::ResultFor(text, QStringLiteral(","));
     const bool failed = !tessaro::FailureTip(text).isEmpty();
-    if (result.isEmpty() || (failed && result != QStringLiteral("input error")))
+    if ((result.isEmpty() != text.isEmpty()) || (failed && result != QStringLiteral("input error")))
         std::abort();
     return 0;
 }

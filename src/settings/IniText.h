@@ -19,16 +19,17 @@ namespace tessaro {
 /// One value to store: key path ("section/key") and its text.
 using IniValue = std::pair<QString, QString>;
 
-/// Every key path ("section/key") of an INI text with its value; nothing when it cannot be
-/// parsed, with the reason in *failure. The private copy is made in folder.
+/// Every readable key path ("section/key") of an INI text with its value; nothing when it cannot
+/// be parsed, with the reason in *failure. The private copy is made in folder.
 std::optional<QVariantMap> ParseIniText(const QByteArray& ini, const QString& folder,
                                         QString* failure = nullptr);
 
 /// Every key path of an INI file read in place; for when no temporary file can be made.
 std::optional<QVariantMap> ParseIniFile(const QString& path);
 
-/// The INI text with every given value stored and every other value kept, checked by parsing it
-/// back; nothing when it cannot be produced complete, with the reason in *failure.
+/// The INI text with every given value stored and every other readable value kept, checked by
+/// parsing it back (lines that read as nothing may come back readable); nothing when it cannot be
+/// produced complete, with the reason in *failure.
 std::optional<QByteArray> IniTextWithValues(const QByteArray& ini, const QList<IniValue>& values,
                                             const QString& folder, QString* failure = nullptr);
 

@@ -83,6 +83,7 @@ private slots:
     void fullTemporaryFolderStillStores();
     void specialStoreGivesDefaultsUntouched_data();
     void specialStoreGivesDefaultsUntouched();
+    void brokenSectionHeaderStillStores();
     void batchIsOneReplacement();
     void failedBatchKeepsOldFile();
     void closeEventIsOneBatch();
@@ -430,6 +431,15 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched() {
     QCOMPARE(QDir(m_config).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                       QDir::NoDotAndDotDot),
              QStringList{"Ostrin Tessaro.ini"});
+}
+
+void SettingsStoreTest::brokenSectionHeaderStillStores() {
+    // "[" alone lists its keys as "/Cp", which read nothing and come back under [General].
+    writeStore(GoodStore + "[\nCp=700\n");
+    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 650.0f);
+    QCOMPARE(ReadPlace(SectionProfile, KeyTTop), 900.0f);
+    QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
 }
 
 void SettingsStoreTest::batchIsOneReplacement() {
