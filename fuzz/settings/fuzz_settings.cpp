@@ -1,5 +1,5 @@
 // Any bytes as the settings file: reading must not crash, and storing one key into anything that
-// reads must work and keep every other readable value exactly.
+// reads must work and keep every other readable value reading as the same text.
 
 #include "settings/IniText.h"
 
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     // Lines that read as nothing before may read after the rewrite; nothing readable changes.
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        if (after->value(it.key()) != *it)
+        if (tessaro::IniValueText(after->value(it.key())) != tessaro::IniValueText(*it))
             std::abort();
     }
     return 0;

@@ -43,11 +43,11 @@ QVariantMap AllValues(const QSettings& settings) {
     return values;
 }
 
-// Whether every value of expected reads the same in actual; actual may hold more.
+// Whether every value of expected reads as the same text in actual; actual may hold more.
 bool KeepsEvery(const QVariantMap& expected, const QVariantMap& actual) {
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const auto found = actual.constFind(it.key());
-        if (found == actual.cend() || *found != *it)
+        if (found == actual.cend() || IniValueText(*found) != IniValueText(*it))
             return false;
     }
     return true;
@@ -62,6 +62,26 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
 }
 
 } // namespace
+
+std::optional<QString> IniValueText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QStringList:
+        return value.toStringList().join(QLatin1Char(','));
+    case QMetaType::QVariantList: {
+        QStringList texts;
+        for (const QVariant& item : value.toList()) {
+            if (item.typeId() != QMetaType::QString)
+                return std::nullopt;
+            texts.append(item.toString());
+        }
+        return texts.join(QLatin1Char(','));
+    }
+    default:
+        return std::nullopt;
+    }
+}
 
 std::optional<QVariantMap> ParseIniText(const QByteArray& ini, const QString& folder,
                                         QString* failure) {

@@ -19,6 +19,11 @@ namespace tessaro {
 /// One value to store: key path ("section/key") and its text.
 using IniValue = std::pair<QString, QString>;
 
+/// The text a stored value reads as, or nothing when it is not a text this tool could have
+/// written. An unquoted comma (a hand-edited "1,5") makes QSettings split the text into a list,
+/// and a text with a NUL comes back from a rewrite as a list of variants; both read joined.
+std::optional<QString> IniValueText(const QVariant& value);
+
 /// Every readable key path ("section/key") of an INI text with its value; nothing when it cannot
 /// be parsed, with the reason in *failure. The private copy is made in folder.
 std::optional<QVariantMap> ParseIniText(const QByteArray& ini, const QString& folder,

@@ -69,19 +69,6 @@ bool ReplaceStore(const QString& path, const QByteArray& ini, QString* failure) 
     return true;
 }
 
-// The stored text, or nothing when the value is absent or is not a text this tool could write.
-std::optional<QString> StoredText(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        return value.toString();
-    case QMetaType::QStringList:
-        // An unquoted comma (a hand-edited "1,5") makes the INI reader split the text.
-        return value.toStringList().join(QLatin1Char(','));
-    default:
-        return std::nullopt;
-    }
-}
-
 // Warns about an unreadable store once until it reads again or fails another way.
 void WarnUnreadable(const QString& path, const QString& failure) {
     static QString lastWarned;
@@ -216,7 +203,7 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
     const std::optional<QVariantMap> values = StoredValues(SettingsFilePath());
     if (!values)
         return defaultText;
-    return StoredText(values->value(keyPath)).value_or(defaultText);
+    return IniValueText(values->value(keyPath)).value_or(defaultText);
 }
 
 bool StoreSetting(const QString& section, const QString& key, const QString& text) {

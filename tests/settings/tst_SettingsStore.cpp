@@ -84,6 +84,7 @@ private slots:
     void specialStoreGivesDefaultsUntouched_data();
     void specialStoreGivesDefaultsUntouched();
     void brokenSectionHeaderStillStores();
+    void nulInListStillStores();
     void batchIsOneReplacement();
     void failedBatchKeepsOldFile();
     void closeEventIsOneBatch();
@@ -440,6 +441,17 @@ void SettingsStoreTest::brokenSectionHeaderStillStores() {
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 650.0f);
     QCOMPARE(ReadPlace(SectionProfile, KeyTTop), 900.0f);
     QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
+}
+
+void SettingsStoreTest::nulInListStillStores() {
+    // A text with a NUL is rewritten as "@String(...)" and comes back as a list of variants.
+    const QByteArray line("[extra]\nk=\"a\0b\", c\n", 19);
+    writeStore(GoodStore + line);
+    const QString before = ReadSetting(QStringLiteral("extra"), QStringLiteral("k"), QString());
+    QCOMPARE(before, QString::fromUtf8("a\0b,c", 5));
+    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    QCOMPARE(ReadSetting(QStringLiteral("extra"), QStringLiteral("k"), QString()), before);
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 650.0f);
 }
 
 void SettingsStoreTest::batchIsOneReplacement() {
