@@ -48,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool marked = next < marks.size() && marks[next].position == position;
         if (count != marked)
             std::abort();
+        // A cursor at the start of a line reads the character after it; a line break has none.
+        if (text.at(position - 1) == u'\n')
+            continue;
         QTextCursor probe(box.document());
         probe.setPosition(position);
         const qreal points = probe.charFormat().fontPointSize();
