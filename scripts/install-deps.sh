@@ -10,6 +10,7 @@ packages=(
   locales
   fonts-liberation fonts-wine
   poppler-utils
+  e2fsprogs
   xvfb xdotool xclip openbox x11-utils imagemagick
   weston qt6-wayland
   desktop-file-utils appstream

@@ -403,6 +403,7 @@ void RtfReader::EndParagraph() {
     Flush();
     ApplyBlockFormat();
     cursor_.insertBlock();
+    runsInParagraph_ = 0;
 }
 
 void RtfReader::Flush() {
@@ -414,7 +415,13 @@ void RtfReader::Flush() {
         return;
     if (!stack_.empty())
         ApplyBlockFormat();
-    cursor_.insertText(pending_, CharFormat(pendingProps_));
+    if (runsInParagraph_ == 0 || !(pendingProps_ == lastRunProps_)) {
+        if (runsInParagraph_ < MaxRunsPerParagraph) {
+            ++runsInParagraph_;
+            lastRunProps_ = pendingProps_;
+        }
+    }
+    cursor_.insertText(pending_, CharFormat(lastRunProps_));
     pending_.clear();
 }
 

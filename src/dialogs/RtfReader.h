@@ -19,8 +19,12 @@ class QTextCharFormat;
 
 namespace tessaro {
 
-/// Largest input ReadRtf accepts; bigger input is refused rather than read in part.
-inline constexpr qsizetype MaxRtfBytes = 8 * 1024 * 1024;
+/// Largest input ReadRtf accepts; bigger input is refused rather than read in part. Ten times
+/// the help document, and small enough that any accepted file is laid out well within a second.
+inline constexpr qsizetype MaxRtfBytes = 64 * 1024;
+/// Format changes kept in one paragraph; later text of the paragraph keeps the last format, as
+/// laying out a paragraph takes time growing with the square of its format changes.
+inline constexpr int MaxRunsPerParagraph = 256;
 
 /// Replaces doc's content with the rich text rtf; false when rtf is not RTF or is too big.
 bool ReadRtf(const QByteArray& rtf, QTextDocument* doc);
@@ -100,6 +104,8 @@ private:
     int red_ = -1, green_ = -1, blue_ = -1;
     QString pending_;
     CharProps pendingProps_;
+    int runsInParagraph_ = 0; // format runs inserted into the current paragraph
+    CharProps lastRunProps_;
     QChar highSurrogate_;
 };
 

@@ -1,10 +1,10 @@
 #include "frmHelp.h"
 
 #include "RtfReader.h"
+#include "platform/RegularFile.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -75,14 +75,19 @@ QString frmHelp::HelpFilePath(const QString& folder) {
 
 void frmHelp::LoadHelp(const QString& folder) {
     const QString path = HelpFilePath(folder);
-    QFile file(path);
-    // One byte more than the reader takes, so an oversized file is refused, not cut short.
-    if (file.open(QIODevice::ReadOnly) &&
-        ReadRtf(file.read(MaxRtfBytes + 1), rtbHelp->document())) {
+    const RegularFileBytes file = ReadRegularFile(path, MaxRtfBytes);
+    QString problem;
+    if (file.outcome == RegularFileBytes::Outcome::Missing) {
+        problem = QStringLiteral(" not found!");
+    } else if (file.outcome == RegularFileBytes::Outcome::Unreadable) {
+        problem = QStringLiteral(" cannot be read: ") + file.failure + u'.';
+    } else if (!ReadRtf(file.bytes, rtbHelp->document())) {
+        problem = QStringLiteral(" cannot be read: it is not a rich text (RTF) document.");
+    } else {
         rtbHelp->moveCursor(QTextCursor::Start); // the reader leaves the caret at the end
         return;
     }
-    rtbHelp->setPlainText(QStringLiteral("Help file: ") + path + QStringLiteral(" not found!"));
+    rtbHelp->setPlainText(QStringLiteral("Help file: ") + path + problem);
     rtbHelp->setPlainText(rtbHelp->toPlainText() + QStringLiteral("\r\n\r\n") + WebsiteNote);
 }
 

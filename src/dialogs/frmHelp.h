@@ -1,9 +1,10 @@
 #pragma once
 
 // Help and About windows, both modal dialogs of the calculator window that keep no state.
-// frmHelp shows Tessaro.rtf from the program's folder, read by RtfReader (which decodes code-page
-// escapes through CodePages). frmAbout shows the version and opens its web and mail links
-// (ClickLabel) through a replaceable link opener.
+// frmHelp shows Tessaro.rtf from the program's folder (only a regular file, opened without
+// blocking), read by RtfReader (which decodes code-page escapes through CodePages). frmAbout
+// shows the version and opens its web and mail links (ClickLabel) through a replaceable link
+// opener.
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -31,11 +31,26 @@ bool FillTemporary(QTemporaryFile& file, const QByteArray& ini, const QString& f
     return true;
 }
 
+// Every value that can be read back by its key path; a key under a broken section header
+// ("[" alone gives "/key") is listed but reads nothing, and QSettings moves it when it rewrites.
 QVariantMap AllValues(const QSettings& settings) {
     QVariantMap values;
-    for (const QString& keyPath : settings.allKeys())
-        values.insert(keyPath, settings.value(keyPath));
+    for (const QString& keyPath : settings.allKeys()) {
+        const QVariant value = settings.value(keyPath);
+        if (value.isValid())
+            values.insert(keyPath, value);
+    }
     return values;
+}
+
+// Whether every value of expected reads as the same text in actual; actual may hold more.
+bool KeepsEvery(const QVariantMap& expected, const QVariantMap& actual) {
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const auto found = actual.constFind(it.key());
+        if (found == actual.cend() || IniValueText(*found) != IniValueText(*it))
+            return false;
+    }
+    return true;
 }
 
 // Whole content of a file by name; QSettings may have renamed a new file over the open one.
@@ -47,6 +62,26 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
 }
 
 } // namespace
+
+std::optional<QString> IniValueText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QStringList:
+        return value.toStringList().join(QLatin1Char(','));
+    case QMetaType::QVariantList: {
+        QStringList texts;
+        for (const QVariant& item : value.toList()) {
+            if (item.typeId() != QMetaType::QString)
+                return std::nullopt;
+            texts.append(item.toString());
+        }
+        return texts.join(QLatin1Char(','));
+    }
+    default:
+        return std::nullopt;
+    }
+}
 
 std::optional<QVariantMap> ParseIniText(const QByteArray& ini, const QString& folder,
                                         QString* failure) {
@@ -95,7 +130,9 @@ std::optional<QByteArray> IniTextWithValues(const QByteArray& ini, const QList<I
     }
     // QSettings can report success for a truncated file, so the result must parse back whole.
     const std::optional<QByteArray> written = ReadWhole(file.fileName());
-    if (!written || ParseIniText(*written, folder) != expected) {
+    const std::optional<QVariantMap> readBack =
+        written ? ParseIniText(*written, folder) : std::nullopt;
+    if (!readBack || !KeepsEvery(*expected, *readBack)) {
         Fail(failure,
              QStringLiteral("the new text cannot be written whole to a temporary file in %1")
                  .arg(QDir::toNativeSeparators(folder)));

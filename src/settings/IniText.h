@@ -19,16 +19,22 @@ namespace tessaro {
 /// One value to store: key path ("section/key") and its text.
 using IniValue = std::pair<QString, QString>;
 
-/// Every key path ("section/key") of an INI text with its value; nothing when it cannot be
-/// parsed, with the reason in *failure. The private copy is made in folder.
+/// The text a stored value reads as, or nothing when it is not a text this tool could have
+/// written. An unquoted comma (a hand-edited "1,5") makes QSettings split the text into a list,
+/// and a text with a NUL comes back from a rewrite as a list of variants; both read joined.
+std::optional<QString> IniValueText(const QVariant& value);
+
+/// Every readable key path ("section/key") of an INI text with its value; nothing when it cannot
+/// be parsed, with the reason in *failure. The private copy is made in folder.
 std::optional<QVariantMap> ParseIniText(const QByteArray& ini, const QString& folder,
                                         QString* failure = nullptr);
 
 /// Every key path of an INI file read in place; for when no temporary file can be made.
 std::optional<QVariantMap> ParseIniFile(const QString& path);
 
-/// The INI text with every given value stored and every other value kept, checked by parsing it
-/// back; nothing when it cannot be produced complete, with the reason in *failure.
+/// The INI text with every given value stored and every other readable value kept, checked by
+/// parsing it back (lines that read as nothing may come back readable); nothing when it cannot be
+/// produced complete, with the reason in *failure.
 std::optional<QByteArray> IniTextWithValues(const QByteArray& ini, const QList<IniValue>& values,
                                             const QString& folder, QString* failure = nullptr);
 

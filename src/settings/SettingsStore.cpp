@@ -1,12 +1,7 @@
 #include "settings/SettingsStore.h"
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +14,7 @@
 #include <QThread>
 #include <QtDebug>
 
+#include "platform/RegularFile.h"
 #include "settings/IniText.h"
 
 namespace tessaro {
@@ -33,75 +29,23 @@ QString StoreFolder(const QString& path) {
     return QFileInfo(path).absolutePath();
 }
 
-QString ErrnoText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// What a file that is not a regular file is, for the warning.
-QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
-    if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
-    if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a special file");
-}
-
 // The store's bytes (empty when there is no store yet), or why it cannot be read.
 struct StoreBytes {
     std::optional<QByteArray> bytes;
     QString failure;
 };
 
-// Opens without blocking (a FIFO or a device never stalls the start) and reads a regular file of
-// at most MaxStoreBytes; anything else is unreadable.
 StoreBytes ReadStore(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return {QByteArray(), {}};
-        return {std::nullopt, QStringLiteral("it cannot be opened (%1)").arg(ErrnoText(error))};
+    RegularFileBytes file = ReadRegularFile(path, MaxStoreBytes);
+    switch (file.outcome) {
+    case RegularFileBytes::Outcome::Read:
+        return {std::move(file.bytes), {}};
+    case RegularFileBytes::Outcome::Missing:
+        return {QByteArray(), {}};
+    case RegularFileBytes::Outcome::Unreadable:
+        break;
     }
-    StoreBytes result;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        result.failure = QStringLiteral("it cannot be examined (%1)").arg(ErrnoText(errno));
-    } else if (!S_ISREG(info.st_mode)) {
-        result.failure = QStringLiteral("it is %1, not a regular file").arg(KindOf(info.st_mode));
-    } else if (info.st_size > MaxStoreBytes) {
-        result.failure = QStringLiteral("it is larger than 1 MiB");
-    } else {
-        // One byte past the limit tells a file that grew since fstat.
-        QByteArray bytes(MaxStoreBytes + 1, Qt::Uninitialized);
-        qint64 filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                result.failure = QStringLiteral("reading it failed (%1)").arg(ErrnoText(errno));
-                break;
-            }
-            if (got == 0)
-                break;
-            filled += got;
-        }
-        if (result.failure.isEmpty() && filled > MaxStoreBytes)
-            result.failure = QStringLiteral("it is larger than 1 MiB");
-        if (result.failure.isEmpty()) {
-            bytes.truncate(filled);
-            result.bytes = bytes;
-        }
-    }
-    ::close(fd);
-    return result;
+    return {std::nullopt, file.failure};
 }
 
 // Replaces the store whole through a temporary file beside it; flushing before the commit
@@ -123,19 +67,6 @@ bool ReplaceStore(const QString& path, const QByteArray& ini, QString* failure) 
         return false;
     }
     return true;
-}
-
-// The stored text, or nothing when the value is absent or is not a text this tool could write.
-std::optional<QString> StoredText(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        return value.toString();
-    case QMetaType::QStringList:
-        // An unquoted comma (a hand-edited "1,5") makes the INI reader split the text.
-        return value.toStringList().join(QLatin1Char(','));
-    default:
-        return std::nullopt;
-    }
 }
 
 // Warns about an unreadable store once until it reads again or fails another way.
@@ -272,7 +203,7 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
     const std::optional<QVariantMap> values = StoredValues(SettingsFilePath());
     if (!values)
         return defaultText;
-    return StoredText(values->value(keyPath)).value_or(defaultText);
+    return IniValueText(values->value(keyPath)).value_or(defaultText);
 }
 
 bool StoreSetting(const QString& section, const QString& key, const QString& text) {

@@ -36,6 +36,7 @@ private slots:
     void paragraphFormat_data();
     void paragraphFormat();
     void lineBreakStaysInParagraph();
+    void formatChangesPerParagraphAreCapped();
     void helpDocument();
 };
 
@@ -108,7 +109,8 @@ void tst_RtfReader::brokenInput_data() {
     QTest::addColumn<bool>("read");
     QTest::addColumn<QString>("expected");
 
-    const QByteArray deep = QByteArray(100000, '{') + "deep" + QByteArray(100000, '}');
+    // Far deeper than the nesting cap, yet within the size cap.
+    const QByteArray deep = QByteArray(30000, '{') + "deep" + QByteArray(30000, '}');
     QTest::newRow("empty input") << QByteArray() << false << "kept";
     QTest::newRow("not RTF") << QByteArray("Hello {\\rtf1 x}") << false << "kept";
     QTest::newRow("over the size cap")
@@ -125,9 +127,9 @@ void tst_RtfReader::brokenInput_data() {
         << QByteArray("{\\rtf1\\uc99999999\\u99999999 x}") << true << u"\uFFFD"_qs;
     QTest::newRow("binary length past the end")
         << QByteArray("{\\rtf1 a\\bin999999999 xyz}") << true << "a";
-    QTest::newRow("100000 nested braces") << QByteArray("{\\rtf1") + deep + "}" << true << "deep";
-    QTest::newRow("100000 unclosed braces")
-        << QByteArray("{\\rtf1") + QByteArray(100000, '{') + "x" << true << "x";
+    QTest::newRow("30000 nested braces") << QByteArray("{\\rtf1") + deep + "}" << true << "deep";
+    QTest::newRow("60000 unclosed braces")
+        << QByteArray("{\\rtf1") + QByteArray(60000, '{') + "x" << true << "x";
     QTest::newRow("overlong control word")
         << QByteArray("{\\rtf1 \\") + QByteArray(5000, 'b') + " x}" << true << "x";
     QTest::newRow("reserved characters")
@@ -264,6 +266,33 @@ void tst_RtfReader::lineBreakStaysInParagraph() {
     QVERIFY(ReadRtf("{\\rtf1 a\\line b}", &doc));
     QCOMPARE(doc.blockCount(), 1);
     QCOMPARE(doc.toRawText(), QStringLiteral("a") + QChar(QChar::LineSeparator) + u'b');
+}
+
+void tst_RtfReader::formatChangesPerParagraphAreCapped() {
+    // Bold and plain characters alternate past the cap; the next paragraph starts afresh.
+    QByteArray rtf = "{\\rtf1 ";
+    QString first;
+    for (int k = 0; k < MaxRunsPerParagraph; ++k) {
+        rtf += "{\\b x}y";
+        first += QStringLiteral("xy");
+    }
+    rtf += "\\par {\\b x}y}";
+    QTextDocument doc;
+    QVERIFY(ReadRtf(rtf, &doc));
+    QCOMPARE(doc.toPlainText(), first + QStringLiteral("\nxy"));
+    const auto weightAt = [&doc](int position) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(position + 1);
+        return cursor.charFormat().fontWeight();
+    };
+    const int lastKept = MaxRunsPerParagraph - 1;
+    QCOMPARE(weightAt(lastKept - 1), lastKept % 2 == 0 ? int(QFont::Normal) : int(QFont::Bold));
+    QCOMPARE(weightAt(lastKept), lastKept % 2 == 0 ? int(QFont::Bold) : int(QFont::Normal));
+    // Past the cap the paragraph keeps the last format it had.
+    for (int position = MaxRunsPerParagraph; position < first.size(); ++position)
+        QCOMPARE(weightAt(position), weightAt(lastKept));
+    QCOMPARE(weightAt(first.size() + 1), int(QFont::Bold));
+    QCOMPARE(weightAt(first.size() + 2), int(QFont::Normal));
 }
 
 void tst_RtfReader::helpDocument() {

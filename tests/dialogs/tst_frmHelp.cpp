@@ -2,8 +2,12 @@
 #include "dialogs/frmHelp.h"
 #include "platform/Twips.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -19,8 +23,9 @@ class tst_frmHelp : public QObject {
 private slots:
     void showsDocument_data();
     void showsDocument();
-    void reportsMissingDocument_data();
-    void reportsMissingDocument();
+    void reportsMissingOrUnreadableDocument_data();
+    void reportsMissingOrUnreadableDocument();
+    void largestDocumentIsShown();
     void window();
     void keysChangeNothing();
     void mouseSelects();
@@ -63,26 +68,70 @@ void tst_frmHelp::showsDocument() {
     QCOMPARE(Box(help)->textCursor().position(), 0);
 }
 
-void tst_frmHelp::reportsMissingDocument_data() {
-    QTest::addColumn<QByteArray>("content"); // empty: no file at all
-    QTest::newRow("no file") << QByteArray();
-    QTest::newRow("file that is not rich text") << QByteArray("Plain words, no RTF.");
-    QTest::newRow("file over the size cap") << "{\\rtf1 " + QByteArray(MaxRtfBytes, 'a') + "}";
+void tst_frmHelp::reportsMissingOrUnreadableDocument_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("problem");
+    const QString notRegular = QStringLiteral(" cannot be read: it is %1, not a regular file.");
+    QTest::newRow("no file") << "none" << QByteArray() << " not found!";
+    QTest::newRow("file that is not rich text")
+        << "file" << QByteArray("Plain words, no RTF.")
+        << " cannot be read: it is not a rich text (RTF) document.";
+    QTest::newRow("file over the size cap") << "file"
+                                            << "{\\rtf1 " + QByteArray(MaxRtfBytes, 'a') + "}"
+                                            << " cannot be read: it is larger than 64 KiB.";
+    QTest::newRow("FIFO") << "fifo" << QByteArray() << notRegular.arg("a FIFO");
+    QTest::newRow("link to /dev/zero")
+        << "zero" << QByteArray() << notRegular.arg("a character device");
+    QTest::newRow("folder") << "folder" << QByteArray() << notRegular.arg("a folder");
 }
 
-void tst_frmHelp::reportsMissingDocument() {
+void tst_frmHelp::reportsMissingOrUnreadableDocument() {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, content);
+    QFETCH(QString, problem);
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/Tessaro.rtf");
-    if (!content.isEmpty()) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("file")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
     }
     frmHelp help(QIcon(), nullptr, dir.path());
     // The CR LF pairs become paragraph breaks in the box: sentence, empty line, website note.
-    QCOMPARE(Box(help)->toPlainText(), QStringLiteral("Help file: ") + path +
-                                           QStringLiteral(" not found!\n\n") + WebsiteNote);
+    QCOMPARE(Box(help)->toPlainText(),
+             QStringLiteral("Help file: ") + path + problem + QStringLiteral("\n\n") + WebsiteNote);
+}
+
+void tst_frmHelp::largestDocumentIsShown() {
+    // Every second character bold up to the size cap: each character is kept, the first format
+    // changes keep their formats.
+    QByteArray rtf = "{\\rtf1 ";
+    QString text;
+    while (rtf.size() + 8 <= MaxRtfBytes) {
+        rtf += "{\\b x}y";
+        text += QStringLiteral("xy");
+    }
+    rtf += '}';
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Tessaro.rtf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(rtf), rtf.size());
+    file.close();
+    frmHelp help(QIcon(), nullptr, dir.path());
+    QCOMPARE(Box(help)->toPlainText(), text);
+    QTextCursor cursor(Box(help)->document());
+    cursor.setPosition(1);
+    QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+    cursor.setPosition(2);
+    QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Normal));
 }
 
 void tst_frmHelp::window() {

@@ -64,6 +64,8 @@ class WordWrapTest : public QObject {
 private slots:
     void layout_data();
     void layout();
+    void differingMargins_data();
+    void differingMargins();
     void pageBreaks_data();
     void pageBreaks();
     void headerAndFooter_data();
@@ -135,6 +137,35 @@ void WordWrapTest::layout() {
     QVERIFY(out.ok);
     QCOMPARE(out.documentsEnded, 1);
     QCOMPARE(out.pages, 1);
+}
+
+void WordWrapTest::differingMargins_data() {
+    // Left margin 300, right margin 1000: lines start at 300 and words may end at 1640; a word
+    // ending past 1640 but before 2340 (the page less the left margin) must go down.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList first{Place(1, 300, 1440, "aaaaa"), Place(1, 800, 1440, " "),
+                            Place(1, 900, 1440, "bbbbbbb"), Place(1, 1600, 1440, " ")};
+    QTest::newRow("word ending between the two limits goes down")
+        << "aaaaa bbbbbbb ccc" << first + QStringList{Place(1, 300, 1680, "ccc")};
+    QTest::newRow("word ending below the right limit stays") << "aaaaa bbbbbbb" << first.mid(0, 3);
+}
+
+void WordWrapTest::differingMargins() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    RecordingDevice device(CharWidth, LineHeight, PageWidth, PageHeight);
+    CWordWrap printer(device);
+    printer.SetMarginLeft(300);
+    printer.SetMarginRight(1000);
+    QVERIFY(printer.PrintText(text));
+    QStringList body;
+    for (const QString& print : device.Printed()) {
+        if (!print.endsWith(u':' + DefaultHeader) &&
+            !print.endsWith(u':' + CWordWrap::FooterText()))
+            body << print;
+    }
+    QCOMPARE(body, expected);
 }
 
 void WordWrapTest::pageBreaks_data() {

@@ -83,6 +83,8 @@ private slots:
     void fullTemporaryFolderStillStores();
     void specialStoreGivesDefaultsUntouched_data();
     void specialStoreGivesDefaultsUntouched();
+    void brokenSectionHeaderStillStores();
+    void nulInListStillStores();
     void batchIsOneReplacement();
     void failedBatchKeepsOldFile();
     void closeEventIsOneBatch();
@@ -430,6 +432,26 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched() {
     QCOMPARE(QDir(m_config).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                       QDir::NoDotAndDotDot),
              QStringList{"Ostrin Tessaro.ini"});
+}
+
+void SettingsStoreTest::brokenSectionHeaderStillStores() {
+    // "[" alone lists its keys as "/Cp", which read nothing and come back under [General].
+    writeStore(GoodStore + "[\nCp=700\n");
+    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 650.0f);
+    QCOMPARE(ReadPlace(SectionProfile, KeyTTop), 900.0f);
+    QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
+}
+
+void SettingsStoreTest::nulInListStillStores() {
+    // A text with a NUL is rewritten as "@String(...)" and comes back as a list of variants.
+    const QByteArray line("[extra]\nk=\"a\0b\", c\n", 19);
+    writeStore(GoodStore + line);
+    const QString before = ReadSetting(QStringLiteral("extra"), QStringLiteral("k"), QString());
+    QCOMPARE(before, QString::fromUtf8("a\0b,c", 5));
+    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    QCOMPARE(ReadSetting(QStringLiteral("extra"), QStringLiteral("k"), QString()), before);
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 650.0f);
 }
 
 void SettingsStoreTest::batchIsOneReplacement() {

@@ -1,0 +1,93 @@
+#include "platform/RegularFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
+namespace tessaro {
+
+namespace {
+
+QString ErrnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What a file that is not a regular file is, for the reason.
+QString KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
+QString SizeText(qint64 bytes) {
+    if (bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    if (bytes % 1024 == 0)
+        return QStringLiteral("%1 KiB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+} // namespace
+
+RegularFileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
+    using Outcome = RegularFileBytes::Outcome;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {Outcome::Missing, {}, {}};
+        return {Outcome::Unreadable,
+                {},
+                QStringLiteral("it cannot be opened (%1)").arg(ErrnoText(error))};
+    }
+    RegularFileBytes result{Outcome::Unreadable, {}, {}};
+    const QString tooBig = QStringLiteral("it is larger than %1").arg(SizeText(maxBytes));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.failure = QStringLiteral("it cannot be examined (%1)").arg(ErrnoText(errno));
+    } else if (!S_ISREG(info.st_mode)) {
+        result.failure = QStringLiteral("it is %1, not a regular file").arg(KindOf(info.st_mode));
+    } else if (info.st_size > maxBytes) {
+        result.failure = tooBig;
+    } else {
+        // One byte past the limit tells a file that grew since it was examined.
+        QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
+        qint64 filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                result.failure = QStringLiteral("reading it failed (%1)").arg(ErrnoText(errno));
+                break;
+            }
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        if (result.failure.isEmpty() && filled > maxBytes)
+            result.failure = tooBig;
+        if (result.failure.isEmpty()) {
+            bytes.truncate(filled);
+            result = {Outcome::Read, bytes, {}};
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+} // namespace tessaro
