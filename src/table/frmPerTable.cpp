@@ -57,6 +57,31 @@ bool IsFormulaKey(const QString& text) {
     return text.size() == 1 && QStringView(u"0123456789,.x").contains(text[0]);
 }
 
+// How the legend and the blocks name the colour fields, for the element buttons' descriptions.
+QString FieldWord(ColorField field) {
+    switch (field) {
+    case ColorField::S:
+        return QStringLiteral("s-block");
+    case ColorField::P:
+        return QStringLiteral("p-block");
+    case ColorField::D:
+        return QStringLiteral("d-block");
+    case ColorField::F:
+        return QStringLiteral("f-block");
+    case ColorField::Gas:
+        return QString::fromUtf8(LegendCaptions()[0]);
+    case ColorField::Liquid:
+        return QString::fromUtf8(LegendCaptions()[1]);
+    case ColorField::Solid:
+        return QString::fromUtf8(LegendCaptions()[2]);
+    case ColorField::Synth:
+        return QString::fromUtf8(LegendCaptions()[3]);
+    case ColorField::Metal:
+        break;
+    }
+    return QString();
+}
+
 template <typename T> T* At(const QList<T*>& list, int index) {
     return index >= 0 && index < list.size() ? list[index] : nullptr;
 }
@@ -145,6 +170,7 @@ void frmPerTable::BuildFace() {
     chkOnTop->setIcon(QIcon(QPixmap::fromImage(OnTopPicture())));
     chkOnTop->setIconSize(QSize(16, 16));
     chkOnTop->setToolTip(QStringLiteral("calculator window on top"));
+    chkOnTop->setAccessibleName(chkOnTop->toolTip());
     // Setting or clearing from code is a click as well, as DockCalculator relies on.
     connect(chkOnTop, &QAbstractButton::toggled, this, &frmPerTable::chkOnTop_Click);
 
@@ -223,7 +249,10 @@ void frmPerTable::PlaceElement(int index) {
         QString record = ElementString(RecordKey(index));
         button->setAccessibleName(NextField(record));
         button->setAccessibleDescription(
-            QStringLiteral("%1, atomic number %2").arg(button->text()).arg(index + 1));
+            QStringLiteral("%1, atomic number %2, %3, %4")
+                .arg(button->text())
+                .arg(index + 1)
+                .arg(FieldWord(place.text), FieldWord(place.background)));
     }
     PaintLegend();
 }
@@ -295,6 +324,8 @@ void frmPerTable::ShowElementInfo(int element) {
             imgPictureS()->SetPicture(
                 CrystalPicture(KeyCrystalPicture + LeadingNumber(label->text())));
     }
+    fraEl_Info->NameValues(
+        ElementString(KeyCrystalName + LeadingNumber(fraEl_Info->ValueLabel(11)->text())));
 }
 
 void frmPerTable::LoadCrystalPictures() {
