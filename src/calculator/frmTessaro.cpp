@@ -238,7 +238,8 @@ bool frmTessaro::eventFilter(QObject* watched, QEvent* event) {
         if (watched == surface_ && !isActiveWindow())
             activateWindow();
         ResetButtonPictures();
-        return true;
+        // The result box still gets its moves: dragging over it selects its text.
+        return watched != txtMW;
     }
     return QMainWindow::eventFilter(watched, event);
 }
