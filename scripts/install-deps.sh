@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-wine
   poppler-utils
   xvfb xdotool xclip openbox x11-utils imagemagick
+  dbus dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream
 )
 

@@ -84,9 +84,11 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
 }
 
 void InfoPanel::NameValues(const QString& crystalName) {
+    // Values without a unit end in a space; the name ends with the value.
     for (int field = 0; field < 12; ++field)
-        valueLabels_[field]->setAccessibleName(captionLabels_[field]->text().trimmed() + u' ' +
-                                               valueLabels_[field]->text());
+        valueLabels_[field]->setAccessibleName(
+            (captionLabels_[field]->text().trimmed() + u' ' + valueLabels_[field]->text())
+                .trimmed());
     // The crystal code's label is hidden; its picture carries the pair instead.
     imgPictureS_->setAccessibleName(captionLabels_[11]->text().trimmed() + u' ' + crystalName);
 }

@@ -168,14 +168,14 @@ private slots:
         QFETCH(QString, caption);
         table->ShowElementInfo(28);
         QLabel* value = table->lblEl_Info(field);
-        QCOMPARE(Face(value)->text(QAccessible::Name), caption + u' ' + value->text());
+        QCOMPARE(Face(value)->text(QAccessible::Name), (caption + u' ' + value->text()).trimmed());
         QVERIFY(value->text() != QStringLiteral("------"));
         const auto labels = Face(value)->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->object(), table->lblEl_Info(200 + field));
         // Another element renames the pair.
         table->ShowElementInfo(0);
-        QCOMPARE(Face(value)->text(QAccessible::Name), caption + u' ' + value->text());
+        QCOMPARE(Face(value)->text(QAccessible::Name), (caption + u' ' + value->text()).trimmed());
     }
 
 private:
