@@ -3,6 +3,7 @@
 #include "calculator/FormatArmed.h"
 #include "calculator/FormatFormula.h"
 #include "calculator/FormulaBox.h"
+#include "calculator/FormulaBoxAccessible.h"
 #include "calculator/FormulaText.h"
 #include "calculator/PictureButton.h"
 #include "dialogs/frmAbout.h"
@@ -118,6 +119,7 @@ void frmTessaro::BuildControls(QWidget* surface) {
 
     // What a screen reader says: the picture buttons by their tips, the result by its "MW:"
     // label and its unit as one text, the raised "-1" being part of that text.
+    InstallFormulaBoxAccessible();
     imgIkona->setAccessibleName(QStringLiteral("Tessaro"));
     rtbVzorec->setAccessibleName(QStringLiteral("formula"));
     Command1->setAccessibleName(Command1->toolTip());

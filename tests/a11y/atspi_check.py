@@ -123,6 +123,10 @@ def checks_on(pid):
     check(formula.getRoleName() in ("text", "entry"), "formula box is a text field (%s)"
           % formula.getRoleName())
     check(formula.getState().contains(pyatspi.STATE_EDITABLE), "formula box is editable")
+    # Qt's bridge sets no single-line state, not even for its one-line fields; the multi-line
+    # state is what a reader would go by.
+    check(not formula.getState().contains(pyatspi.STATE_MULTI_LINE),
+          "formula box does not say it is multi-line")
     for name in ("calculate", "clear"):
         button = named(calculator, name)
         check(button is not None and button.getRoleName() == "push button",

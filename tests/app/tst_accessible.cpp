@@ -102,6 +102,34 @@ private slots:
         QCOMPARE(control->text(QAccessible::Name), name);
     }
 
+    void formulaBoxIsOneEditableLine() {
+        QAccessibleInterface* box = Face(app.calculator->findChild<QWidget*>("rtbVzorec"));
+        QVERIFY(!box->state().multiLine);
+        QVERIFY(box->state().editable);
+        QAccessibleEditableTextInterface* edit = box->editableTextInterface();
+        QAccessibleTextInterface* text = box->textInterface();
+        QVERIFY(edit && text);
+        edit->insertText(0, QStringLiteral("H2O"));
+        QCOMPARE(app.calculator->FormulaText(), QStringLiteral("H2O"));
+        QCOMPARE(text->characterCount(), 3);
+        QCOMPARE(text->text(0, 3), QStringLiteral("H2O"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("H2O"));
+        edit->replaceText(1, 2, QStringLiteral("3"));
+        QCOMPARE(app.calculator->FormulaText(), QStringLiteral("H3O"));
+        edit->deleteText(0, 1);
+        QCOMPARE(app.calculator->FormulaText(), QStringLiteral("3O"));
+        text->setSelection(0, 0, 2);
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, 2));
+        text->setCursorPosition(1);
+        QCOMPARE(text->cursorPosition(), 1);
+        QCOMPARE(text->selectionCount(), 0);
+        // Reading past the end gives what there is, never more.
+        QCOMPARE(text->text(1, 99), QStringLiteral("O"));
+        QVERIFY(text->characterRect(0).isValid());
+    }
+
     void resultIsLabelledAndCarriesItsUnit() {
         QAccessibleInterface* result = Face(app.Result());
         QCOMPARE(result->text(QAccessible::Description), QStringLiteral("g . mol-1"));
