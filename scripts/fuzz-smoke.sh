@@ -19,9 +19,12 @@ for source in $sources; do
   corpus="$dir/corpus-$name"
   mkdir -p "$corpus"
   seeds="$(dirname "$source")/corpus"
+  # A target may name libFuzzer flags of its own (one a line) in fuzz/<folder>/fuzz_<name>.flags.
+  flags=()
+  if [ -f "${source%.cpp}.flags" ]; then mapfile -t flags <"${source%.cpp}.flags"; fi
   echo "-- $name for ${seconds}s"
   log="$dir/$name.log"
-  if ! ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$seconds" -print_final_stats=1 \
+  if ! ASAN_OPTIONS=detect_leaks=0 "$target" "${flags[@]}" -max_total_time="$seconds" -print_final_stats=1 \
       "$corpus" "$seeds" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "$name found a failure"

@@ -13,6 +13,8 @@ packages=(
   xvfb xdotool xclip openbox x11-utils imagemagick
   dbus dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream
+  groff-base
+  dpkg-dev lintian
 )
 
 missing=()

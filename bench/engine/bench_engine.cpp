@@ -1,5 +1,6 @@
-// Evaluation speed: common formulas, long worst cases, and a bare scan over the same bytes as the
-// floor that no evaluation can beat.
+// Evaluation speed: common formulas (mass, result text, composition), formulas copied as
+// Unicode, long worst cases, and a bare scan over the same bytes as the floor that no evaluation
+// can beat.
 
 #include "basTestChem.h"
 
@@ -94,6 +95,27 @@ void BM_CommonResultText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CommonResultText);
+
+void BM_CommonComposition(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(basTestChem::CompositionText(CommonFormulas[i], ","));
+        i = (i + 1) % CommonFormulas.size();
+    }
+}
+BENCHMARK(BM_CommonComposition);
+
+// Formulas as copied from Unicode text, read into plain ones.
+void BM_CopiedFormula(benchmark::State& state) {
+    constexpr std::array<const char*, 3> copied{"CuSO\u2084\u00b75H\u2082O",
+                                                "K\u2084[Fe(CN)\u2086]", "CuSO4\u00d75H2O"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(basTestChem::PlainFormula(copied[i]));
+        i = (i + 1) % copied.size();
+    }
+}
+BENCHMARK(BM_CopiedFormula);
 
 void BM_WorstCase(benchmark::State& state) {
     const std::string text =

@@ -7,6 +7,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Links the windows to the desktop entry of the same name (the Wayland app id, the launcher).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tessaro"));
     tessaro::RegisterFonts();
     tessaro::frmTessaro calculator;
     tessaro::TableHost table(calculator);

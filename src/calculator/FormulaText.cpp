@@ -17,16 +17,36 @@ QString ResultFor(QStringView formula, const QString& decimalSeparator) {
         basTestChem::ResultText(EngineBytes(formula), decimalSeparator.toStdString()));
 }
 
-QString FailureTip(QStringView formula) {
-    if (formula.isEmpty())
-        return {};
-    const basTestChem::Evaluation evaluation = basTestChem::Evaluate(EngineBytes(formula));
+namespace {
+
+QString TipFor(const basTestChem::Evaluation& evaluation) {
     if (evaluation.failure == basTestChem::Failure::None)
         return {};
     const QString why = QString::fromUtf8(basTestChem::FailureText(evaluation.failure));
     if (evaluation.position <= 0)
         return why;
     return QStringLiteral("%1 at position %2").arg(why).arg(evaluation.position);
+}
+
+} // namespace
+
+QString FailureTip(QStringView formula) {
+    if (formula.isEmpty())
+        return {};
+    return TipFor(basTestChem::Evaluate(EngineBytes(formula)));
+}
+
+Calculation CalculationFor(QStringView formula, const QString& decimalSeparator) {
+    if (formula.isEmpty())
+        return {};
+    const basTestChem::Evaluation evaluation = basTestChem::Evaluate(EngineBytes(formula));
+    // The same reading as ResultText, whose mass is this evaluation's weight.
+    const bool readable =
+        evaluation.failure == basTestChem::Failure::None && evaluation.weight > 0.0f;
+    const QString result = readable ? QString::fromStdString(basTestChem::FormatMass(
+                                          evaluation.weight, decimalSeparator.toStdString()))
+                                    : QStringLiteral("input error");
+    return {result, TipFor(evaluation)};
 }
 
 } // namespace tessaro

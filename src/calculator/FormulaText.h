@@ -16,4 +16,13 @@ QString ResultFor(QStringView formula, const QString& decimalSeparator);
 /// Why and where the formula failed ("unknown symbol at position 3"); empty when it did not.
 QString FailureTip(QStringView formula);
 
+/// What a calculation shows: the result box's text and its tool tip.
+struct Calculation {
+    QString result;
+    QString tip;
+};
+
+/// ResultFor and FailureTip of the formula from one evaluation.
+Calculation CalculationFor(QStringView formula, const QString& decimalSeparator);
+
 } // namespace tessaro

@@ -9,6 +9,7 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmHelp.h"
 #include "platform/AccessibleRole.h"
+#include "platform/ScreenPlace.h"
 #include "platform/Twips.h"
 #include "resources/calculator/CalculatorArt.h"
 #include "settings/SettingsStore.h"
@@ -184,6 +185,7 @@ void frmTessaro::Load() {
     FormatArmed = true;
     SetLeftTwips(qRound(ReadPlace(SectionProfile, KeyCLeft)));
     SetTopTwips(qRound(ReadPlace(SectionProfile, KeyCTop)));
+    KeepOnScreen(this);
     autoCalc_ = ReadBool(SectionProfile, KeyAuto);
     if (autoCalc_)
         SwitchAutoCalc(mnuAutoCalc->isChecked());
@@ -205,7 +207,7 @@ QString frmTessaro::FormulaText() const {
 }
 
 void frmTessaro::SetFormulaText(const QString& text) {
-    rtbVzorec->setPlainText(text);
+    rtbVzorec->setPlainText(FormulaBox::CutToRoom(text, FormulaBox::MaxLength));
 }
 
 void frmTessaro::AppendToFormula(const QString& text) {
@@ -284,9 +286,9 @@ void frmTessaro::mnuAbout_Click() {
 }
 
 void frmTessaro::Calculate() {
-    const QString formula = rtbVzorec->toPlainText();
-    txtMW->setText(ResultFor(formula, QLocale().decimalPoint()));
-    txtMW->setToolTip(FailureTip(formula));
+    const Calculation shown = CalculationFor(rtbVzorec->toPlainText(), QLocale().decimalPoint());
+    txtMW->setText(shown.result);
+    txtMW->setToolTip(shown.tip);
 }
 
 void frmTessaro::Clear() {

@@ -28,7 +28,8 @@ public:
 
     /// The plain text of the formula box.
     QString FormulaText() const;
-    /// Replaces the formula; the change handling runs to its end before this returns.
+    /// Replaces the formula, cut to the box's maximum length; the change handling runs to its
+    /// end before this returns.
     void SetFormulaText(const QString& text);
     /// Appends text at the end of the formula, wherever the caret stands.
     void AppendToFormula(const QString& text);

@@ -4,35 +4,235 @@
 
 #include <tessaro_version.h>
 
+#include <cerrno>
 #include <clocale>
-#include <istream>
-#include <ostream>
+#include <cstring>
+#include <string_view>
+#include <unistd.h>
 
 namespace tessaro {
 namespace {
 
-constexpr const char* Usage = "usage: tessaro-mw [--explain] [FORMULA...]\n"
-                              "Prints the molar mass of each FORMULA, or of each line of standard "
-                              "input, one line each.\n"
-                              "  --explain  after an \"input error\", a tab and why and where\n"
-                              "  --help     this text\n"
-                              "  --version  the program's version\n";
+constexpr std::string_view Usage =
+    "usage: tessaro-mw [--explain] [--composition] [FORMULA...]\n"
+    "Prints the molar mass of each FORMULA, or of each line of standard input, one line each.\n"
+    "Subscript digits, the middle dot, bullets and the multiplication sign are read as plain\n"
+    "digits, group points and x.\n"
+    "  --explain       after an \"input error\", a tab and why and where\n"
+    "  --composition   after each mass, one line per element: symbol, count and mass percent\n"
+    "  -h, --help      this text\n"
+    "  -V, --version   the program's version\n"
+    "Exit codes: 0 every formula was read, 1 some gave \"input error\", 2 unknown option,\n"
+    "3 the output could not be written, 4 the input could not be read.\n";
 
-/// Writes the result line of one formula; true when it could be read (or was empty).
-bool WriteResult(const std::string& formula, bool explain, const std::string& separator,
-                 std::ostream& out) {
-    const std::string result = basTestChem::ResultText(formula, separator);
-    out << result;
-    const bool failed = result == "input error";
-    if (explain && failed) {
-        const basTestChem::Evaluation evaluation = basTestChem::Evaluate(formula);
-        out << '\t' << basTestChem::FailureText(evaluation.failure);
-        if (evaluation.position > 0)
-            out << " at position " << evaluation.position;
+// Longest line read as a formula, in characters once decoded; the rest of a longer line is
+// skipped. A character takes at most four bytes of UTF-8, which bounds the bytes kept as well.
+constexpr std::size_t MaxLineCharacters = basTestChem::MaxFormulaLength;
+constexpr std::size_t MaxLineBytes = 4 * MaxLineCharacters;
+
+constexpr std::size_t BufferSize = 64 * 1024;
+
+bool StartsCharacter(char c) noexcept {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+/// Buffered output to a file descriptor; every write is checked, and after the first failure
+/// nothing more is written.
+class Output {
+public:
+    explicit Output(int fd) : fd_(fd) { buffer_.reserve(BufferSize); }
+
+    bool Failed() const noexcept { return error_ != 0; }
+    int Error() const noexcept { return error_; }
+
+    void Write(std::string_view text) {
+        if (buffer_.size() + text.size() > BufferSize)
+            Flush();
+        buffer_ += text;
     }
-    out << '\n';
+    void Write(char c) {
+        if (buffer_.size() >= BufferSize)
+            Flush();
+        buffer_ += c;
+    }
+
+    /// Sends everything buffered; false once any write has failed.
+    bool Flush() {
+        std::size_t sent = 0;
+        while (error_ == 0 && sent < buffer_.size()) {
+            const ssize_t n = ::write(fd_, buffer_.data() + sent, buffer_.size() - sent);
+            if (n > 0)
+                sent += static_cast<std::size_t>(n);
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                error_ = n < 0 ? errno : EIO;
+        }
+        buffer_.clear();
+        return error_ == 0;
+    }
+
+private:
+    int fd_;
+    int error_ = 0;
+    std::string buffer_;
+};
+
+void Complain(int errFd, std::string_view what, int error) {
+    std::string message = "tessaro-mw: ";
+    message += what;
+    if (error != 0) {
+        message += ": ";
+        message += std::strerror(error);
+    }
+    message += '\n';
+    // Standard error is the last resort: a failure to write there cannot be reported anywhere.
+    [[maybe_unused]] const ssize_t ignored = ::write(errFd, message.data(), message.size());
+}
+
+struct Options {
+    bool explain = false;
+    bool composition = false;
+    std::string separator;
+};
+
+/// Writes the result line of one formula, and its composition when asked; true when it could be
+/// read (or was empty). An over-long line is an input error without being evaluated.
+bool WriteResult(std::string_view line, bool overlong, const Options& options, Output& out) {
+    std::string converted;
+    std::string_view formula = line;
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            converted = basTestChem::PlainFormula(line);
+            formula = converted;
+            break;
+        }
+    }
+    const std::string result =
+        overlong ? std::string("input error") : basTestChem::ResultText(formula, options.separator);
+    out.Write(result);
+    const bool failed = result == "input error";
+    if (options.explain && failed) {
+        const basTestChem::Evaluation evaluation =
+            overlong ? basTestChem::Evaluation{0.0f, basTestChem::Failure::TooLong,
+                                               basTestChem::MaxFormulaLength + 1}
+                     : basTestChem::Evaluate(formula);
+        out.Write('\t');
+        out.Write(basTestChem::FailureText(evaluation.failure));
+        if (evaluation.position > 0) {
+            out.Write(" at position ");
+            out.Write(std::to_string(evaluation.position));
+        }
+    }
+    out.Write('\n');
+    if (options.composition && !failed && !formula.empty())
+        out.Write(basTestChem::CompositionText(formula, options.separator));
     return !failed;
 }
+
+/// Reads lines from a file descriptor in pieces of at most BufferSize bytes and keeps at most
+/// MaxLineBytes of a line. CR, LF and CR LF each end a line.
+class LineReader {
+public:
+    explicit LineReader(int fd) : fd_(fd), buffer_(BufferSize, '\0') {}
+
+    /// Calls onLine(text, overlong) for each line; before each read that may wait, flushes out.
+    /// Gives the errno of a read error, 0 at the end of the input or when out failed.
+    template <typename OnLine> int ForEachLine(Output& out, OnLine onLine) {
+        for (;;) {
+            if (!out.Flush())
+                return 0;
+            const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            if (n == 0)
+                break;
+            const char* p = buffer_.data();
+            const char* const end = p + n;
+            if (afterCr_ && *p == '\n')
+                ++p;
+            afterCr_ = false;
+            while (p < end) {
+                const char* q = p;
+                while (q < end && *q != '\n' && *q != '\r')
+                    ++q;
+                if (q == end) {
+                    Keep(p, q);
+                    break;
+                }
+                if (pending_.empty() && !overlong_ && !started_) {
+                    const auto bytes = static_cast<std::size_t>(q - p);
+                    onLine(std::string_view(p, bytes), TooLong(p, q));
+                } else {
+                    Keep(p, q);
+                    onLine(std::string_view(pending_), overlong_);
+                }
+                Reset();
+                if (out.Failed())
+                    return 0;
+                p = q + 1;
+                if (*q == '\r') {
+                    if (p == end)
+                        afterCr_ = true;
+                    else if (*p == '\n')
+                        ++p;
+                }
+            }
+        }
+        if (started_) {
+            onLine(std::string_view(pending_), overlong_);
+            Reset();
+        }
+        return 0;
+    }
+
+private:
+    static bool TooLong(const char* p, const char* q) noexcept {
+        const auto bytes = static_cast<std::size_t>(q - p);
+        if (bytes <= MaxLineCharacters)
+            return false;
+        if (bytes > MaxLineBytes)
+            return true;
+        std::size_t characters = 0;
+        for (; p < q; ++p)
+            characters += StartsCharacter(*p);
+        return characters > MaxLineCharacters;
+    }
+
+    // Keeps a piece of an unfinished line, or only notes that the line is too long.
+    void Keep(const char* first, const char* last) {
+        started_ = true;
+        if (overlong_)
+            return;
+        for (const char* c = first; c < last; ++c)
+            characters_ += StartsCharacter(*c);
+        const auto bytes = pending_.size() + static_cast<std::size_t>(last - first);
+        if (characters_ > MaxLineCharacters || bytes > MaxLineBytes) {
+            overlong_ = true;
+            std::string().swap(pending_);
+            return;
+        }
+        pending_.append(first, last);
+    }
+
+    void Reset() {
+        pending_.clear();
+        characters_ = 0;
+        overlong_ = false;
+        started_ = false;
+    }
+
+    int fd_;
+    std::string buffer_;
+    std::string pending_; // the start of a line that continues past the buffer
+    std::size_t characters_ = 0;
+    bool overlong_ = false; // the pending line is longer than the limit; its rest is skipped
+    bool started_ = false;  // a line has begun (possibly empty so far)
+    bool afterCr_ = false;  // the last buffer ended with a CR: an LF first in the next is its pair
+};
 
 } // namespace
 
@@ -44,48 +244,66 @@ std::string LocaleDecimalSeparator() {
     return conventions->decimal_point;
 }
 
-int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
-    bool explain = false;
+int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, int errFd) {
+    Options options;
     std::vector<std::string> formulas;
     bool optionsEnded = false;
+    Output out(outFd);
+    const auto finish = [&](int code) {
+        if (!out.Flush()) {
+            Complain(errFd, "cannot write the output", out.Error());
+            return int{ExitOutputError};
+        }
+        return code;
+    };
     for (const std::string& arg : args) {
-        if (!optionsEnded && arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-            if (arg == "--") {
-                optionsEnded = true;
-            } else if (arg == "--explain") {
-                explain = true;
-            } else if (arg == "--help") {
-                out << Usage;
-                return 0;
-            } else if (arg == "--version") {
-                out << "tessaro-mw " << VersionText << '\n';
-                return 0;
-            } else {
-                err << "tessaro-mw: unknown option " << arg << '\n' << Usage;
-                return 2;
-            }
-        } else {
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             formulas.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--explain") {
+            options.explain = true;
+        } else if (arg == "--composition") {
+            options.composition = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.Write(Usage);
+            return finish(ExitAllRead);
+        } else if (arg == "--version" || arg == "-V") {
+            out.Write("tessaro-mw ");
+            out.Write(VersionText);
+            out.Write('\n');
+            return finish(ExitAllRead);
+        } else {
+            Complain(errFd, "unknown option " + arg, 0);
+            [[maybe_unused]] const ssize_t ignored = ::write(errFd, Usage.data(), Usage.size());
+            return ExitUsage;
         }
     }
 
-    const std::string separator = LocaleDecimalSeparator();
+    options.separator = LocaleDecimalSeparator();
     bool allRead = true;
     if (!formulas.empty()) {
-        for (const std::string& formula : formulas)
-            allRead = WriteResult(formula, explain, separator, out) && allRead;
-        return allRead ? 0 : 1;
+        for (const std::string& formula : formulas) {
+            allRead = WriteResult(formula, false, options, out) && allRead;
+            if (out.Failed())
+                break;
+        }
+        return finish(allRead ? ExitAllRead : ExitInputError);
     }
-    // Each line answered at once, so the program works in a pipe and as a co-process.
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        allRead = WriteResult(line, explain, separator, out) && allRead;
-        out.flush();
+    // Lines already waiting are answered together; before waiting for more, every answer so far
+    // is written out, so the program works in a pipe and as a co-process alike.
+    LineReader reader(inFd);
+    const int readError = reader.ForEachLine(out, [&](std::string_view line, bool overlong) {
+        allRead = WriteResult(line, overlong, options, out) && allRead;
+    });
+    const int code = finish(allRead ? ExitAllRead : ExitInputError);
+    if (code == ExitOutputError)
+        return code;
+    if (readError != 0) {
+        Complain(errFd, "cannot read the standard input", readError);
+        return ExitReadError;
     }
-    return allRead ? 0 : 1;
+    return code;
 }
 
 } // namespace tessaro

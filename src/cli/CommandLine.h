@@ -1,17 +1,25 @@
 #pragma once
 
-// The command-line front end: option parsing, one result line per formula, exit codes.
+// The command-line front end: option parsing, reading lines in bounded pieces, one result line
+// per formula, checked writes and exit codes. main() only hands over its file descriptors.
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace tessaro {
 
-/// Runs tessaro-mw on the arguments (without the program name); returns the exit code: 0 when
-/// every formula was read, 1 when any gave "input error", 2 for an unknown option.
-int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream& err);
+/// Exit codes of tessaro-mw.
+enum ExitCode : int {
+    ExitAllRead = 0,     ///< every formula was read (or the option asked for was done)
+    ExitInputError = 1,  ///< at least one formula gave "input error"
+    ExitUsage = 2,       ///< an unknown option
+    ExitOutputError = 3, ///< the output could not be written (full disk, closed, reader gone)
+    ExitReadError = 4,   ///< the standard input could not be read
+};
+
+/// Runs tessaro-mw on the arguments (without the program name), reading formulas from inFd when
+/// none are given, writing results to outFd and complaints to errFd; returns the exit code.
+int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, int errFd);
 
 /// The user's decimal separator from LC_NUMERIC ("." in the C locale).
 std::string LocaleDecimalSeparator();

@@ -4,13 +4,11 @@
 #include "CommandLine.h"
 
 #include <clocale>
-#include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     std::vector<std::string> args(argv + 1, argv + argc);
-    return tessaro::RunCommandLine(args, std::cin, std::cout, std::cerr);
+    return tessaro::RunCommandLine(args, 0, 1, 2);
 }

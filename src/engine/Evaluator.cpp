@@ -3,16 +3,21 @@
 #include "Characters.h"
 #include "CountReader.h"
 #include "Multipliers.h"
+#include "WeightEntries.h"
 #include "WeightTable.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 // The scan makes one atom per matched symbol and one mark per bracket, coefficient or group.
-// Pairing takes each closing mark, in the order the marks were made, with the nearest unpaired
-// opening before it: a stack does that in one pass. Multipliers.h then applies each pair to the
-// atoms inside it; a product or sum out of range leaves an infinity that the last test catches.
+// No mark encloses an atom before it, so the atoms before the first mark are summed as they are
+// read (most formulas have no mark at all) and only the later ones are kept. Pairing takes each
+// closing mark, in the order the marks were made, with the nearest unpaired opening before it: a
+// stack does that in one pass. Multipliers.h then applies each pair to the atoms inside it, and
+// the sum goes on over them in position order; a product or sum out of range leaves an infinity
+// that the last test catches.
 
 namespace basTestChem {
 namespace {
@@ -39,61 +44,151 @@ Evaluation Fail(Failure failure, int position) noexcept {
     return {0.0f, failure, position};
 }
 
+// Powers of ten that single precision holds exactly.
+constexpr float ExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr std::uint64_t ExactFloatIntegers = std::uint64_t{1} << 24;
+
 class Scan {
 public:
-    Scan(std::string_view text, Scratch& scratch) noexcept
-        : text_(text), n_(static_cast<int>(text.size())), s_(scratch) {}
+    /// keepAll keeps every atom, also those before the first mark.
+    Scan(std::string_view text, Scratch& scratch, bool keepAll) noexcept
+        : text_(text.data()), n_(static_cast<int>(text.size())), s_(scratch), keeping_(keepAll) {}
 
     /// Fills atoms and marks; Failure::None when every character was accepted.
     Evaluation Run() noexcept {
-        for (int p = 1; p <= n_; ++p) {
+        int p = 1;
+        while (p <= n_) {
             const char c = At(p);
-            if (IsDigit(c)) {
-                if (p == 1 && !Group(0))
+            if (c >= 'A' && c <= 'Z') {
+                if (!Atom(p))
                     return failure_;
+            } else if (IsDigit(c)) {
+                // At p = 1 a leading coefficient; later a digit that no number took does nothing.
+                if (p == 1) {
+                    if (!Group(0, p))
+                        return failure_;
+                } else {
+                    ++p;
+                }
             } else if (c == ',') {
-                // part of a number that ReadCount has read
+                ++p; // a comma that no number took does nothing
             } else if (c == '(' || c == '[' || c == '{') {
                 if (!AddMark(p, false, 0.0f))
                     return failure_;
+                ++p;
             } else if (c == ')' || c == ']' || c == '}') {
-                const auto multiplier = CountAfter(p, 1);
-                if (!multiplier)
-                    return Fail(Failure::NumberOutOfRange, p + 1);
-                if (!AddMark(p, true, *multiplier))
+                float multiplier = 1.0f;
+                int next = p + 1;
+                if (next <= n_ && IsDigit(At(next)) && !Number(next, multiplier, next))
                     return failure_;
+                if (!AddMark(p, true, multiplier))
+                    return failure_;
+                p = next;
             } else if (IsGroupMark(c)) {
-                if (p < n_ && IsDigit(At(p + 1)) && !Group(p))
-                    return failure_;
+                if (p < n_ && IsDigit(At(p + 1))) {
+                    if (!Group(p, p))
+                        return failure_;
+                } else {
+                    ++p; // a lone space, point or x is ignored
+                }
             } else {
-                const SymbolMatch match = MatchSymbol(text_, p);
-                if (!match.matched)
-                    return Fail(Failure::UnknownSymbol, p);
-                const auto count = CountAfter(p, match.length);
-                if (!count)
-                    return Fail(Failure::NumberOutOfRange, p + match.length);
-                s_.atomPosition.push_back(p);
-                s_.atomWeight.push_back(match.weight);
-                s_.atomCount.push_back(*count);
-                p += match.length - 1;
+                return Fail(Failure::UnknownSymbol, p);
             }
         }
         return {};
     }
 
-private:
-    char At(int p) const noexcept { return text_[static_cast<std::size_t>(p - 1)]; }
+    /// The sum of the atoms that were not kept.
+    float Sum() const noexcept { return sum_; }
 
-    // Most tokens carry no number: answer those without reading one.
-    std::optional<float> CountAfter(int p, int tokenLength) const noexcept {
-        const int start = p + tokenLength;
-        if (start > n_ || !IsDigit(At(start)))
-            return 1.0f;
-        return ReadCount(text_, p, tokenLength == 1);
+private:
+    char At(int p) const noexcept { return text_[p - 1]; }
+
+    // A symbol at p and its count; p moves past both.
+    bool Atom(int& p) noexcept {
+        const auto& row = detail::Index.cell[static_cast<std::size_t>(At(p) - 'A')];
+        int entry = 0;
+        int length = 2;
+        if (p < n_) {
+            const char second = At(p + 1);
+            if (second >= 'a' && second <= 'z')
+                entry = row[static_cast<std::size_t>(second - 'a' + 1)];
+        }
+        if (entry == 0) {
+            entry = row[0];
+            length = 1;
+            if (entry == 0) {
+                failure_ = Fail(Failure::UnknownSymbol, p);
+                return false;
+            }
+        }
+        const float weight = detail::Entries[static_cast<std::size_t>(entry - 1)].weight;
+        float count = 1.0f;
+        int next = p + length;
+        if (next <= n_ && IsDigit(At(next)) && !Number(next, count, next))
+            return false;
+        if (keeping_) {
+            s_.atomPosition.push_back(p);
+            s_.atomWeight.push_back(weight);
+            s_.atomCount.push_back(count);
+        } else {
+            const float product = weight * count;
+            sum_ = sum_ + product;
+        }
+        p = next;
+        return true;
     }
 
-    // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark.
-    bool Group(int p) noexcept {
+    // Reads the number that starts with a digit at start, as ReadCount does; next receives the
+    // position after it. False, with the failure set, when it is out of range or holds a second
+    // comma.
+    bool Number(int start, float& value, int& next) noexcept {
+        std::uint64_t digits = 0;
+        int length = 0;
+        int fraction = -1; // digits after the comma, -1 while there is none
+        int q = start;
+        for (; q <= n_; ++q) {
+            const char c = At(q);
+            if (IsDigit(c)) {
+                if (length < 19)
+                    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+                ++length;
+                fraction += fraction >= 0;
+            } else if (c == ',') {
+                if (fraction >= 0) {
+                    failure_ = Fail(Failure::SecondComma, q);
+                    return false;
+                }
+                fraction = 0;
+            } else {
+                break;
+            }
+        }
+        next = q;
+        if (length <= 18 && fraction <= 0) {
+            // Exact in 64 bits; the one conversion to float rounds to nearest.
+            value = static_cast<float>(digits);
+            return true;
+        }
+        if (length <= 18 && digits <= ExactFloatIntegers && fraction <= 10) {
+            // Both operands exact, so the one division rounds the decimal value to nearest.
+            value = static_cast<float>(digits) / ExactPowersOfTen[fraction];
+            return true;
+        }
+        const auto read =
+            ReadCount(std::string_view(text_, static_cast<std::size_t>(n_)), start - 1, true);
+        if (!read) {
+            failure_ = Fail(Failure::NumberOutOfRange, start);
+            return false;
+        }
+        value = *read;
+        return true;
+    }
+
+    // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark;
+    // next receives the position after its number.
+    bool Group(int p, int& next) noexcept {
         const int mark = p == 0 ? 1 : p;
         const int afterDigit = p + 2;
         if (afterDigit <= n_ && IsBracket(At(afterDigit))) {
@@ -102,12 +197,19 @@ private:
         }
         if (!AddMark(mark, false, 0.0f))
             return false;
-        const auto multiplier = ReadCount(text_, p, true);
-        if (!multiplier) {
-            failure_ = Fail(Failure::NumberOutOfRange, p + 1);
+        float multiplier = 1.0f;
+        if (!Number(p + 1, multiplier, next))
             return false;
+        return AddMark(GroupEnd(next), true, multiplier);
+    }
+
+    // The first group mark at or after q, N + 1 when there is none.
+    int GroupEnd(int q) const noexcept {
+        for (; q <= n_; ++q) {
+            if (IsGroupMark(At(q)))
+                return q;
         }
-        return AddMark(FindGroupEnd(text_, mark), true, *multiplier);
+        return n_ + 1;
     }
 
     bool AddMark(int position, bool closing, float multiplier) noexcept {
@@ -116,12 +218,15 @@ private:
             return false;
         }
         s_.marks.push_back({position, closing, multiplier});
+        keeping_ = true;
         return true;
     }
 
-    std::string_view text_;
+    const char* text_;
     int n_;
     Scratch& s_;
+    bool keeping_;
+    float sum_ = 0.0f;
     Evaluation failure_;
 };
 
@@ -169,12 +274,14 @@ int FindGroupEnd(std::string_view text, int p) noexcept {
     return n + 1;
 }
 
-Evaluation Evaluate(std::string_view formula) noexcept {
+namespace {
+
+Evaluation EvaluateInto(std::string_view formula, Scratch& s, bool keepAll) noexcept {
     if (formula.size() > static_cast<std::size_t>(MaxFormulaLength))
         return Fail(Failure::TooLong, MaxFormulaLength + 1);
-    Scratch& s = ClearedScratch();
 
-    if (const Evaluation scanned = Scan(formula, s).Run(); scanned.failure != Failure::None)
+    Scan scan(formula, s, keepAll);
+    if (const Evaluation scanned = scan.Run(); scanned.failure != Failure::None)
         return scanned;
     if (!s.marks.empty()) {
         if (const Evaluation paired = PairMarks(s); paired.failure != Failure::None)
@@ -185,7 +292,7 @@ Evaluation Evaluate(std::string_view formula) noexcept {
             return applied;
     }
 
-    float sum = 0.0f;
+    float sum = scan.Sum();
     for (std::size_t a = 0; a < s.atomCount.size(); ++a) {
         const float product = s.atomWeight[a] * s.atomCount[a];
         sum = sum + product;
@@ -195,6 +302,24 @@ Evaluation Evaluate(std::string_view formula) noexcept {
     if (!(sum > 0.0f))
         return {sum, Failure::NotPositive, 0};
     return {sum, Failure::None, 0};
+}
+
+} // namespace
+
+Evaluation Evaluate(std::string_view formula) noexcept {
+    return EvaluateInto(formula, ClearedScratch(), false);
+}
+
+Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms) {
+    Scratch& s = ClearedScratch();
+    const Evaluation evaluation = EvaluateInto(formula, s, true);
+    atoms.clear();
+    if (evaluation.failure != Failure::None)
+        return evaluation;
+    atoms.reserve(s.atomCount.size());
+    for (std::size_t a = 0; a < s.atomCount.size(); ++a)
+        atoms.push_back({s.atomPosition[a], s.atomWeight[a], s.atomCount[a]});
+    return evaluation;
 }
 
 float CalculateWeight(std::string_view formula) noexcept {
@@ -223,6 +348,8 @@ const char* FailureText(Failure failure) noexcept {
         return "bracket, coefficient or group without an atom";
     case Failure::NumberOutOfRange:
         return "number out of range";
+    case Failure::SecondComma:
+        return "second decimal comma in a number";
     case Failure::SumOutOfRange:
         return "mass out of range";
     case Failure::NotPositive:

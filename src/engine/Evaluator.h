@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace basTestChem {
 
@@ -19,6 +20,7 @@ enum class Failure {
     EmptyBrackets,         ///< an opening bracket directly followed by a closing one
     EnclosesNoAtom,        ///< a bracket, coefficient or group with no atom inside
     NumberOutOfRange,      ///< a count beyond single precision
+    SecondComma,           ///< a count, multiplier or coefficient with a second decimal comma
     SumOutOfRange,         ///< a product or the sum beyond single precision
     NotPositive,           ///< the total is 0 or below
 };
@@ -43,5 +45,20 @@ int FindGroupEnd(std::string_view text, int p) noexcept;
 
 /// A short English sentence for the failure, e.g. "unknown symbol".
 const char* FailureText(Failure failure) noexcept;
+
+namespace detail {
+
+/// One matched symbol of an evaluated formula: its 1-based position, weight and final count.
+struct Atom {
+    int position;
+    float weight;
+    float count;
+};
+
+/// Like Evaluate; when the formula is valid, atoms receives its atoms in position order with
+/// their counts after all multipliers, exactly as they were summed.
+Evaluation EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms);
+
+} // namespace detail
 
 } // namespace basTestChem

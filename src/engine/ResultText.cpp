@@ -2,8 +2,8 @@
 
 #include "Evaluator.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
 
 namespace basTestChem {
 namespace {
@@ -16,45 +16,64 @@ constexpr int LargestPlainExponent = 6;
 } // namespace
 
 std::string FormatMass(float mass, std::string_view decimalSeparator) {
-    // "%.6e" rounds the exact value of the float to seven significant digits, and its exponent
-    // already accounts for a carry such as 9999999.5 -> 1.000000e+07.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*e", SignificantDigits - 1, static_cast<double>(mass));
-    const std::string_view text(buffer);
-    const std::size_t e = text.find('e');
-    const int exponent = std::atoi(buffer + e + 1);
-
-    std::string digits;
-    for (const char c : text.substr(0, e)) {
-        if (c >= '0' && c <= '9')
-            digits += c;
+    // Seven significant digits of the exact value of the float, rounded to nearest: the same text
+    // as printf's "%.6e", whose exponent already accounts for a carry such as
+    // 9999999.5 -> 1.000000e+07.
+    char scientific[32];
+    const char* const end =
+        std::to_chars(scientific, scientific + sizeof scientific, static_cast<double>(mass),
+                      std::chars_format::scientific, SignificantDigits - 1)
+            .ptr;
+    const char* const e = std::find(static_cast<const char*>(scientific), end, 'e');
+    char digits[SignificantDigits + 1];
+    std::size_t count = 0;
+    for (const char* c = scientific; c < e && count < SignificantDigits; ++c) {
+        if (*c >= '0' && *c <= '9')
+            digits[count++] = *c;
     }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    int exponent = 0;
+    for (const char* c = e + 2; c < end; ++c)
+        exponent = exponent * 10 + (*c - '0');
+    if (e + 1 < end && e[1] == '-')
+        exponent = -exponent;
 
     std::string result;
+    result.reserve(count + decimalSeparator.size() + 8);
+    const std::string_view all(digits, count);
     if (exponent < SmallestPlainExponent || exponent > LargestPlainExponent) {
-        result = digits.substr(0, 1);
-        if (digits.size() > 1) {
+        result += all.substr(0, 1);
+        if (count > 1) {
             result += decimalSeparator;
-            result += digits.substr(1);
+            result += all.substr(1);
         }
-        char tail[16];
-        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return result + tail;
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        result += 'E';
+        result += exponent < 0 ? '-' : '+';
+        if (magnitude < 10)
+            result += '0';
+        char tail[8];
+        result.append(tail, std::to_chars(tail, tail + sizeof tail, magnitude).ptr);
+        return result;
     }
     if (exponent < 0) {
-        result = "0";
+        result += '0';
         result += decimalSeparator;
         result.append(static_cast<std::size_t>(-exponent - 1), '0');
-        return result + digits;
+        result += all;
+        return result;
     }
     const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= whole)
-        return digits + std::string(whole - digits.size(), '0');
-    result = digits.substr(0, whole);
+    if (count <= whole) {
+        result += all;
+        result.append(whole - count, '0');
+        return result;
+    }
+    result += all.substr(0, whole);
     result += decimalSeparator;
-    return result + digits.substr(whole);
+    result += all.substr(whole);
+    return result;
 }
 
 std::string ResultText(std::string_view formula, std::string_view decimalSeparator) {

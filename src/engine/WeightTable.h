@@ -24,4 +24,7 @@ std::span<const WeightEntry> WeightTable() noexcept;
 /// Matches a symbol at the 1-based position: a two-letter symbol first, then a one-letter one.
 SymbolMatch MatchSymbol(std::string_view text, int position) noexcept;
 
+/// The table's spelling of the symbol matched at the 1-based position; empty when none matches.
+std::string_view MatchedSymbol(std::string_view text, int position) noexcept;
+
 } // namespace basTestChem

@@ -3,36 +3,41 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QtDebug>
 
 namespace tessaro {
 
-namespace {
-
-// Wine ships faces with the metrics of Tahoma and MS Sans Serif.
-constexpr const char* WineFontFolder = "/usr/share/wine/fonts";
-constexpr const char* WineFontFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
-
-void SubstituteWhenMissing(const QString& family, const QString& standIn) {
-    if (!QFontDatabase::hasFamily(family))
-        QFont::insertSubstitution(family, standIn);
-}
-
-} // namespace
-
-void RegisterFonts() {
-    const QDir folder(QString::fromLatin1(WineFontFolder));
+FontFallback RegisterFonts(const QString& folder) {
+    const QDir dir(folder);
     for (const char* file : WineFontFiles) {
-        const QString path = folder.filePath(QString::fromLatin1(file));
+        const QString path = dir.filePath(QString::fromLatin1(file));
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
-    const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+
+    // Liberation Sans has Arial's metrics, so text laid out for these faces keeps its width
+    // closer than with the desktop's sans face.
+    FontFallback fallback;
     const QString liberation = QStringLiteral("Liberation Sans");
-    // Liberation Sans has Arial's metrics, so text laid out for Arial keeps its width.
-    SubstituteWhenMissing(QStringLiteral("Arial"),
-                          QFontDatabase::hasFamily(liberation) ? liberation : sans);
-    SubstituteWhenMissing(QStringLiteral("Tahoma"), sans);
-    SubstituteWhenMissing(QStringLiteral("MS Sans Serif"), sans);
+    fallback.standIn = QFontDatabase::hasFamily(liberation)
+                           ? liberation
+                           : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (!QFontDatabase::hasFamily(QStringLiteral("Arial")))
+        QFont::insertSubstitution(QStringLiteral("Arial"), fallback.standIn);
+    for (const char* name : WineFamilies) {
+        const QString family = QString::fromLatin1(name);
+        if (!QFontDatabase::hasFamily(family)) {
+            QFont::insertSubstitution(family, fallback.standIn);
+            fallback.missing << family;
+        }
+    }
+    // One line for the whole start, however many windows later ask for the faces.
+    if (!fallback.missing.isEmpty())
+        qWarning().noquote() << QStringLiteral("tessaro: %1 not found in %2 (Debian package "
+                                               "fonts-wine); showing %3 instead")
+                                    .arg(fallback.missing.join(QStringLiteral(" and ")),
+                                         QDir::toNativeSeparators(folder), fallback.standIn);
+    return fallback;
 }
 
 } // namespace tessaro

@@ -8,10 +8,27 @@ namespace tessaro {
 
 namespace {
 
-// Opens a fresh temporary file holding ini; its unique name keeps QSettings' cache out of play.
-bool FillTemporary(QTemporaryFile& file, const QByteArray& ini) {
-    file.setFileTemplate(QDir::tempPath() + QStringLiteral("/tessaro-settings-XXXXXX.ini"));
-    return file.open() && file.write(ini) == ini.size() && file.flush();
+void Fail(QString* failure, const QString& why) {
+    if (failure)
+        *failure = why;
+}
+
+// Opens a fresh temporary file in folder holding ini; its unique name keeps QSettings' cache
+// out of play.
+bool FillTemporary(QTemporaryFile& file, const QByteArray& ini, const QString& folder,
+                   QString* failure) {
+    file.setFileTemplate(folder + QStringLiteral("/.tessaro-settings-XXXXXX.ini"));
+    if (!file.open()) {
+        Fail(failure, QStringLiteral("no temporary file can be made in %1: %2")
+                          .arg(QDir::toNativeSeparators(folder), file.errorString()));
+        return false;
+    }
+    if (file.write(ini) != ini.size() || !file.flush()) {
+        Fail(failure, QStringLiteral("the temporary file %1 cannot be written: %2")
+                          .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        return false;
+    }
+    return true;
 }
 
 QVariantMap AllValues(const QSettings& settings) {
@@ -31,16 +48,19 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
 
 } // namespace
 
-std::optional<QVariantMap> ParseIniText(const QByteArray& ini) {
+std::optional<QVariantMap> ParseIniText(const QByteArray& ini, const QString& folder,
+                                        QString* failure) {
     if (ini.isEmpty())
         return QVariantMap();
     QTemporaryFile file;
-    if (!FillTemporary(file, ini))
+    if (!FillTemporary(file, ini, folder, failure))
         return std::nullopt;
     const QSettings settings(file.fileName(), QSettings::IniFormat);
     // A FormatError still leaves every well-formed line readable.
-    if (settings.status() == QSettings::AccessError)
+    if (settings.status() == QSettings::AccessError) {
+        Fail(failure, QStringLiteral("its private copy cannot be read back"));
         return std::nullopt;
+    }
     return AllValues(settings);
 }
 
@@ -51,27 +71,36 @@ std::optional<QVariantMap> ParseIniFile(const QString& path) {
     return AllValues(settings);
 }
 
-std::optional<QByteArray> IniTextWithValue(const QByteArray& ini, const QString& keyPath,
-                                           const QString& text) {
-    std::optional<QVariantMap> expected = ParseIniText(ini);
+std::optional<QByteArray> IniTextWithValues(const QByteArray& ini, const QList<IniValue>& values,
+                                            const QString& folder, QString* failure) {
+    std::optional<QVariantMap> expected = ParseIniText(ini, folder, failure);
     if (!expected)
         return std::nullopt;
-    expected->insert(keyPath, text);
+    for (const IniValue& value : values)
+        expected->insert(value.first, value.second);
 
     QTemporaryFile file;
-    if (!FillTemporary(file, ini))
+    if (!FillTemporary(file, ini, folder, failure))
         return std::nullopt;
     {
         QSettings settings(file.fileName(), QSettings::IniFormat);
-        settings.setValue(keyPath, text);
+        for (const IniValue& value : values)
+            settings.setValue(value.first, value.second);
         settings.sync();
-        if (settings.status() == QSettings::AccessError)
+        if (settings.status() == QSettings::AccessError) {
+            Fail(failure, QStringLiteral("the new text cannot be written to a temporary file in %1")
+                              .arg(QDir::toNativeSeparators(folder)));
             return std::nullopt;
+        }
     }
     // QSettings can report success for a truncated file, so the result must parse back whole.
     const std::optional<QByteArray> written = ReadWhole(file.fileName());
-    if (!written || ParseIniText(*written) != expected)
+    if (!written || ParseIniText(*written, folder) != expected) {
+        Fail(failure,
+             QStringLiteral("the new text cannot be written whole to a temporary file in %1")
+                 .arg(QDir::toNativeSeparators(folder)));
         return std::nullopt;
+    }
     return written;
 }
 

@@ -4,9 +4,11 @@
 // (place, Boolean, small integer, colour) and the key table with its defaults. The calculator and
 // the table window read their keys while loading and write them while unloading.
 //
-// Map: SettingsStore (raw texts in "Ostrin Tessaro.ini", read whole, replaced whole) uses IniText
-// (QSettings on private copies); TextForms (text <-> value rules) and KeyTable (every key, its form
-// and default) feed TypedSettings (ReadPlace, WriteColor, ...), which windows call.
+// Map: SettingsStore (raw texts in "Ostrin Tessaro.ini": only a regular file of at most 1 MiB is
+// read, opened without blocking; the writes of one batch replace it in one atomic step) uses
+// IniText (QSettings on private copies beside the store); TextForms (text <-> value rules) and
+// KeyTable (every key, its form and default) feed TypedSettings (ReadPlace, WriteColor, ...),
+// which windows call. Every window close is one batch.
 
 #include <QString>
 
@@ -16,14 +18,29 @@ namespace tessaro {
 inline constexpr const char* SectionProfile = "profile";
 /// Section of the user colour scheme.
 inline constexpr const char* SectionColors = "colors";
+/// Largest store that is read; a bigger file is an unreadable store and is left as it is.
+inline constexpr qint64 MaxStoreBytes = 1024 * 1024;
 
 /// Text stored under section/key, or defaultText when nothing is stored or the store is unreadable.
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultText);
 /// Stores text under section/key; a store that cannot be written leaves the earlier file intact.
 void WriteSetting(const QString& section, const QString& key, const QString& text);
-/// As WriteSetting, and tells whether the text reached the file.
+/// As WriteSetting, and tells whether the text reached the file (inside a batch: whether the
+/// batch took it).
 bool StoreSetting(const QString& section, const QString& key, const QString& text);
 /// Full path of the store file, "Ostrin Tessaro.ini" in the user's configuration folder.
 QString SettingsFilePath();
+
+/// Gathers the writes made while it lives and stores them in one replacement of the file when the
+/// outermost batch ends. While an application object exists, each window close is a batch.
+class SettingsBatch {
+public:
+    SettingsBatch();
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+    /// Stores the gathered writes now; false (with a warning) when they did not reach the file.
+    bool Commit();
+};
 
 } // namespace tessaro

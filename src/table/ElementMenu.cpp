@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include "printing/PdfFile.h"
 #include "resources/elements/ElementStrings.h"
 #include "table/ElementPrint.h"
 #include "table/InfoFields.h"
@@ -121,11 +122,11 @@ void ElementMenu::OfferPdf(const QString& text, const QString& reason) {
     if (dialog.exec() != QDialog::Accepted || !alive || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(path);
-    if (!PrintElementPages(pdf, text))
-        Report(QStringLiteral("The PDF file could not be written:\n") + path);
+    QString failure;
+    if (!SavePdfFile(
+            path, [&text](QPrinter& pdf) { return PrintElementPages(pdf, text); }, &failure))
+        Report(QStringLiteral("The PDF file could not be written:\n") + path +
+               QStringLiteral("\n") + failure);
 }
 
 void ElementMenu::Report(const QString& message) {

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "calculator/frmTessaro.h"
+#include "platform/ScreenPlace.h"
 #include "platform/Twips.h"
 #include "platform/basAPI.h"
 #include "resources/elements/CrystalPictures.h"
@@ -471,6 +472,7 @@ void frmPerTable::chkOnTop_Click() {
 void frmPerTable::LoadTableSettings() {
     move(TwipsToPixels(qRound(ReadPlace(Profile(), QString::fromLatin1(KeyTLeft)))), y());
     move(x(), TwipsToPixels(qRound(ReadPlace(Profile(), QString::fromLatin1(KeyTTop)))));
+    KeepOnScreen(this);
     state_.SchemeNumber = ReadSmallInt(Profile(), QString::fromLatin1(KeyValue));
     infoItems_[0]->setChecked(ReadBool(Profile(), QString::fromLatin1(KeyElements)));
     if (infoItems_[0]->isChecked())

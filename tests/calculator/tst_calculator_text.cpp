@@ -48,6 +48,14 @@ private slots:
                                         << "."
                                         << "input error"
                                         << "unknown symbol at position 2";
+        QTest::newRow("total of zero") << "H0"
+                                       << "."
+                                       << "input error"
+                                       << "the mass is not positive";
+        QTest::newRow("mass with an exponent") << "U1000000"
+                                               << ","
+                                               << "2,3803E+08"
+                                               << "";
         QTest::newRow("non-ASCII character") << QString::fromUtf8("H\u00e9") << "."
                                              << "input error"
                                              << "unknown symbol at position 2";
@@ -60,12 +68,18 @@ private slots:
         QFETCH(QString, tip);
         QCOMPARE(ResultFor(formula, separator), result);
         QCOMPARE(FailureTip(formula), tip);
+        const Calculation once = CalculationFor(formula, separator);
+        QCOMPARE(once.result, result);
+        QCOMPARE(once.tip, tip);
     }
 
     void overlongFormulaIsAnInputError() {
         const QString formula = QString(32768, u'C');
         QCOMPARE(ResultFor(formula, QStringLiteral(".")), QStringLiteral("input error"));
         QVERIFY(FailureTip(formula).startsWith(QStringLiteral("the formula is longer")));
+        const Calculation once = CalculationFor(formula, QStringLiteral("."));
+        QCOMPARE(once.result, QStringLiteral("input error"));
+        QCOMPARE(once.tip, FailureTip(formula));
     }
 };
 

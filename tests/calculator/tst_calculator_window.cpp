@@ -5,6 +5,7 @@
 
 #include "calculator/FormatArmed.h"
 #include "calculator/FormulaBox.h"
+#include "calculator/FormulaText.h"
 #include "calculator/PictureButton.h"
 #include "calculator/frmTessaro.h"
 #include "dialogs/frmAbout.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -370,23 +372,96 @@ private slots:
         QVERIFY(!first.charFormat().hasProperty(QTextFormat::FontPointSize));
     }
 
-    void pastingAnOverlongTextGivesInputError_data() {
-        QTest::addColumn<int>("length");
-        QTest::newRow("longest readable length plus one") << 32768;
-        QTest::newRow("far too long") << 100000;
+    void overlongInputIsCutAtTheLimit_data() {
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("pasted");
+        QTest::addColumn<bool>("cut");
+        const int limit = FormulaBox::MaxLength;
+        QTest::newRow("empty box, one too many") << false << "" << 0 << 0 << limit + 1 << true;
+        QTest::newRow("empty box, far too many") << false << "" << 0 << 0 << 100000 << true;
+        QTest::newRow("middle of a formula") << false << "NaCl" << 2 << 2 << 100000 << true;
+        QTest::newRow("fits exactly") << false << "H2O" << 3 << 3 << limit - 3 << false;
+        QTest::newRow("replacing the selection") << false << "NaCl" << 4 << 0 << limit << false;
+        QTest::newRow("replacing part of it") << false << "NaCl" << 3 << 1 << limit << true;
+        QTest::newRow("dropped on an empty box") << true << "" << 0 << 0 << limit + 5 << true;
     }
-    void pastingAnOverlongTextGivesInputError() {
-        QFETCH(int, length);
+
+    // As a one-line field with a maximum length: what fits goes in at the caret, the caret
+    // stands at the cut, and the text around the insertion stays.
+    void overlongInputIsCutAtTheLimit() {
+        QFETCH(bool, drop);
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(int, anchor);
+        QFETCH(int, pasted);
+        QFETCH(bool, cut);
         SetAuto(true);
-        QApplication::clipboard()->setText(QStringLiteral("H2O").repeated(length / 3 + 1));
-        Box()->setFocus();
-        QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(Box()->toPlainText().size() >= length);
-        QCOMPARE(Result()->text(), QStringLiteral("input error"));
+        window->SetFormulaText(before);
+        QTextCursor selection = Box()->textCursor();
+        selection.setPosition(anchor);
+        selection.setPosition(caret, QTextCursor::KeepAnchor);
+        Box()->setTextCursor(selection);
+        const QString text = QStringLiteral("CuSO4.5H2O").repeated(pasted / 10 + 1).left(pasted);
+        QSignalSpy cuts(Box(), &FormulaBox::inputCut);
+        const int start = std::min(caret, anchor);
+        const int end = std::max(caret, anchor);
+        const int kept = int(before.size()) - (end - start);
+        const int inserted = std::min(pasted, FormulaBox::MaxLength - kept);
+        if (drop) {
+            QMimeData data;
+            data.setText(text);
+            QWidget* area = Box()->viewport();
+            const QPoint at(2, area->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &move);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &dropped);
+        } else {
+            QApplication::clipboard()->setText(text);
+            Box()->setFocus();
+            QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+        }
+        const QString expected = before.left(start) + text.left(inserted) + before.mid(end);
+        QCOMPARE(Box()->toPlainText().size(), expected.size());
+        QVERIFY(Box()->toPlainText() == expected);
+        QCOMPARE(Box()->textCursor().position(), start + inserted);
+        QCOMPARE(cuts.count(), cut ? 1 : 0);
+        QCOMPARE(Result()->text(), ResultFor(expected, QLocale().decimalPoint()));
         // The window goes on answering: clearing still empties both boxes.
         QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(Box()->toPlainText(), QString());
         QCOMPARE(Result()->text(), QString());
+    }
+
+    void fullBoxRefusesTypedCharacters() {
+        const QString full = QStringLiteral("H").repeated(FormulaBox::MaxLength);
+        window->SetFormulaText(full + QStringLiteral("He")); // as the table's append at the end
+        QCOMPARE(window->FormulaText(), full);
+        QSignalSpy cuts(Box(), &FormulaBox::inputCut);
+        Box()->moveCursor(QTextCursor::End);
+        QTest::keyClick(Box(), Qt::Key_2);
+        QCOMPARE(window->FormulaText(), full);
+        QCOMPARE(cuts.count(), 1);
+        QTest::keyClick(Box(), Qt::Key_Backspace);
+        QTest::keyClick(Box(), Qt::Key_2);
+        QCOMPARE(window->FormulaText(), full.left(full.size() - 1) + u'2');
+        Box()->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+        QTest::keyClick(Box(), Qt::Key_3); // a typed character replaces the selection
+        QCOMPARE(window->FormulaText(), full.left(full.size() - 1) + u'3');
+        QCOMPARE(cuts.count(), 1);
+    }
+
+    void cutNeverSplitsACharacter() {
+        const QString pair = QStringLiteral("\U0001F600");
+        QCOMPARE(FormulaBox::CutToRoom(QStringLiteral("ab") + pair, 3), QStringLiteral("ab"));
+        QCOMPARE(FormulaBox::CutToRoom(QStringLiteral("ab") + pair, 4),
+                 QStringLiteral("ab") + pair);
+        QCOMPARE(FormulaBox::CutToRoom(QStringLiteral("abc"), 0), QString());
     }
 
     void menus_data() {

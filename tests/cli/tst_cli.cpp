@@ -1,5 +1,5 @@
-// End-to-end runs of the tessaro-mw program: arguments, standard input, options, exit codes
-// and the user's decimal separator.
+// End-to-end runs of the tessaro-mw program: arguments, standard input, options, exit codes,
+// the user's decimal separator, and real special files as input and output.
 
 #include <QtTest>
 
@@ -12,6 +12,12 @@ private slots:
     void arguments_data();
     void arguments();
     void standardInput();
+    void lineEnds_data();
+    void lineEnds();
+    void lineLimit();
+    void answersEachLineBeforeReadingOn();
+    void specialFiles_data();
+    void specialFiles();
     void commaLocale();
 
 private:
@@ -22,7 +28,22 @@ private:
     };
     static Run Start(const QStringList& args, const QByteArray& input = {},
                      const QString& locale = QStringLiteral("C"));
+    // Runs a shell script with the program's path as $0.
+    static Run Shell(const QString& script);
 };
+
+CliTest::Run CliTest::Shell(const QString& script) {
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), script, QStringLiteral(TESSARO_MW)});
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, "did not finish"};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
 
 CliTest::Run CliTest::Start(const QStringList& args, const QByteArray& input,
                             const QString& locale) {
@@ -55,10 +76,28 @@ void CliTest::arguments_data() {
     QTest::newRow("explain gives reason and place")
         << QStringList{"--explain", "NaQ"} << 1
         << QByteArray("input error\tunknown symbol at position 3\n");
+    QTest::newRow("explain names the second comma")
+        << QStringList{"--explain", "H2,5,5O"} << 1
+        << QByteArray("input error\tsecond decimal comma in a number at position 5\n");
     QTest::newRow("explain without a place") << QStringList{"--explain", "((H)"} << 1
                                              << QByteArray("input error\tunbalanced brackets\n");
     QTest::newRow("empty formula prints an empty line") << QStringList{""} << 0 << QByteArray("\n");
     QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("tessaro-mw 1.2.18\n");
+    QTest::newRow("short version") << QStringList{"-V"} << 0 << QByteArray("tessaro-mw 1.2.18\n");
+    QTest::newRow("composition after each mass")
+        << QStringList{"--composition", "CuSO4.5H2O", "Ku", "H2O"} << 1
+        << QByteArray("249.6783\nCu\t1\t25.45\nS\t1\t12.84\nO\t9\t57.67\nH\t10\t4.04\n"
+                      "input error\n18.01534\nH\t2\t11.19\nO\t1\t88.81\n");
+    QTest::newRow("composition and explain")
+        << QStringList{"--composition", "--explain", "H2,5,5O", "(H)"} << 1
+        << QByteArray("input error\tsecond decimal comma in a number at position 5\n"
+                      "1.00797\nH\t1\t100.00\n");
+    QTest::newRow("formula copied as Unicode")
+        << QStringList{"CuSO\u2084\u00b75H\u2082O", "K\u2084[Fe(CN)\u2086]", "CuSO4\u00d75H2O"} << 0
+        << QByteArray("249.6783\n368.3618\n249.6783\n");
+    QTest::newRow("superscripts stay an error")
+        << QStringList{"SO\u2084\u00b2\u207b"} << 1 << QByteArray("input error\n");
+    QTest::newRow("unknown short option") << QStringList{"-q", "H2O"} << 2 << QByteArray();
     QTest::newRow("unknown option") << QStringList{"--frobnicate", "H2O"} << 2 << QByteArray();
     QTest::newRow("formula after --")
         << QStringList{"--", "--x"} << 1 << QByteArray("input error\n");
@@ -80,9 +119,122 @@ void CliTest::standardInput() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray("18.01534\n\n249.6783\ninput error\n36.03068\n"));
 
-    const Run help = Start({QStringLiteral("--help")});
-    QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.startsWith("usage: tessaro-mw"));
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const Run help = Start({option});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.startsWith("usage: tessaro-mw"));
+        QVERIFY(help.out.contains("--composition"));
+    }
+
+    const Run copied =
+        Start({QStringLiteral("--composition")}, "CuSO\u2084\u00b75H\u2082O\nH\u2082O\u207a\n");
+    QCOMPARE(copied.exitCode, 1);
+    QCOMPARE(copied.out, QByteArray("249.6783\nCu\t1\t25.45\nS\t1\t12.84\nO\t9\t57.67\nH\t10\t"
+                                    "4.04\ninput error\n"));
+}
+
+void CliTest::lineEnds_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("out");
+
+    QTest::newRow("LF") << QByteArray("NaCl\nH2O\n") << QByteArray("58.4428\n18.01534\n");
+    QTest::newRow("CR") << QByteArray("NaCl\rH2O\r") << QByteArray("58.4428\n18.01534\n");
+    QTest::newRow("CR LF") << QByteArray("NaCl\r\nH2O\r\n") << QByteArray("58.4428\n18.01534\n");
+    QTest::newRow("LF CR is two line ends")
+        << QByteArray("NaCl\n\rH2O") << QByteArray("58.4428\n\n18.01534\n");
+    QTest::newRow("CR CR LF is an empty line")
+        << QByteArray("NaCl\r\r\nH2O") << QByteArray("58.4428\n\n18.01534\n");
+    QTest::newRow("mixed, no end at the end")
+        << QByteArray("H\rO\nC\r\nN") << QByteArray("1.00797\n15.9994\n12.01111\n14.0067\n");
+}
+
+void CliTest::lineEnds() {
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, out);
+    const Run run = Start({}, input);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, out);
+}
+
+void CliTest::lineLimit() {
+    // 32767 characters are read, counted once decoded: "H₂" is two characters in four bytes.
+    const QByteArray hydrogen = QByteArray("H\u2082").repeated(16383) + "H";
+    const QByteArray plain = QByteArray("H2").repeated(16383) + "H";
+    const Run expected = Start({QString::fromLatin1(plain)});
+    QCOMPARE(expected.exitCode, 0);
+    const QByteArray tooLong(32768, 'H');
+    const Run run =
+        Start({QStringLiteral("--explain")}, hydrogen + "\n" + hydrogen + "H\n" + tooLong + "\r\n" +
+                                                 QByteArray(1000000, 'O') + "\nH2O");
+    QCOMPARE(run.out, expected.out +
+                          "input error\tthe formula is longer than 32767 characters at position "
+                          "32768\n"
+                          "input error\tthe formula is longer than 32767 characters at position "
+                          "32768\n"
+                          "input error\tthe formula is longer than 32767 characters at position "
+                          "32768\n"
+                          "18.01534\n");
+    QCOMPARE(run.exitCode, 1);
+}
+
+void CliTest::answersEachLineBeforeReadingOn() {
+    QProcess process;
+    process.start(QStringLiteral(TESSARO_MW), QStringList{});
+    QVERIFY(process.waitForStarted());
+    QByteArray answers;
+    for (const QByteArray& line : {QByteArray("H2O\n"), QByteArray("NaCl\r"), QByteArray("Ku\n")}) {
+        process.write(line);
+        // The input stays open: the answer must come while the program waits for more.
+        while (!answers.endsWith('\n') && process.waitForReadyRead(30000))
+            answers += process.readAllStandardOutput();
+        QVERIFY2(answers.endsWith('\n'), line.constData());
+        answers += '|';
+    }
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(answers, QByteArray("18.01534\n|58.4428\n|input error\n|"));
+    QCOMPARE(process.exitCode(), 1);
+}
+
+void CliTest::specialFiles_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    QTest::newRow("full disk") << R"("$0" H2O >/dev/full)" << 3 << QByteArray()
+                               << QByteArray("cannot write the output");
+    QTest::newRow("help onto a full disk") << R"("$0" --help >/dev/full)" << 3 << QByteArray()
+                                           << QByteArray("cannot write the output");
+    QTest::newRow("lines onto a full disk")
+        << R"(printf 'H2O\n' | "$0" >/dev/full)" << 3 << QByteArray()
+        << QByteArray("cannot write the output");
+    QTest::newRow("closed output")
+        << R"("$0" H2O >&-)" << 3 << QByteArray() << QByteArray("cannot write the output");
+    // With SIGPIPE ignored the program hears of its reader's end only from the failed write.
+    QTest::newRow("reader gone, SIGPIPE ignored")
+        << R"(trap '' PIPE; yes H2O 2>/dev/null | { "$0"; echo "exit $?" >&2; } | head -n 1)" << 0
+        << QByteArray("18.01534\n") << QByteArray("exit 3");
+    QTest::newRow("reading a directory")
+        << R"("$0" < /)" << 4 << QByteArray() << QByteArray("cannot read the standard input");
+    const QString zeros = QStringLiteral(R"(head -c 100000000 /dev/zero | )");
+    QTest::newRow("a line without end")
+        << zeros + (TESSARO_SANITIZED ? R"("$0")" : R"((ulimit -v 50000; "$0"))") << 1
+        << QByteArray("input error\n") << QByteArray();
+}
+
+void CliTest::specialFiles() {
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const Run run = Shell(script);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+    if (err.isEmpty())
+        QCOMPARE(run.err, QByteArray());
+    else
+        QVERIFY2(run.err.contains(err), run.err.constData());
 }
 
 void CliTest::commaLocale() {

@@ -62,8 +62,9 @@ float ReadCount(std::string_view text, int p, bool oneCharToken) {
         if (!IsDigit(ch) && ch != ',')
             break;
         if (ch == ',') {
+            // A second comma fails the formula; the count it would give, -1, is never used.
             if (commaSeen)
-                return -1;
+                throw Failed{};
             commaSeen = true;
             c = s + length;
         }

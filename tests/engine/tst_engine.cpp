@@ -5,7 +5,10 @@
 #include <QtTest>
 
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 
 using basTestChem::Failure;
@@ -13,6 +16,36 @@ using basTestChem::Failure;
 Q_DECLARE_METATYPE(Failure)
 
 namespace {
+
+// The mass text built from printf's "%.6e", as the result box has always written it.
+std::string PrintfMass(float mass, const std::string& separator) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(mass));
+    const std::string text(buffer);
+    const std::size_t e = text.find('e');
+    const int exponent = std::atoi(buffer + e + 1);
+    std::string digits;
+    for (const char c : text.substr(0, e)) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    if (exponent < -5 || exponent > 6) {
+        std::string result = digits.substr(0, 1);
+        if (digits.size() > 1)
+            result += separator + digits.substr(1);
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return result + tail;
+    }
+    if (exponent < 0)
+        return "0" + separator + std::string(std::size_t(-exponent - 1), '0') + digits;
+    const std::size_t whole = std::size_t(exponent) + 1;
+    if (digits.size() <= whole)
+        return digits + std::string(whole - digits.size(), '0');
+    return digits.substr(0, whole) + separator + digits.substr(whole);
+}
 
 float Weight(const char* symbol) {
     for (const auto& entry : basTestChem::WeightTable()) {
@@ -33,6 +66,8 @@ class EngineTest : public QObject {
 
 private slots:
     void weightTable();
+    void everyWeight_data();
+    void everyWeight();
     void matchSymbol_data();
     void matchSymbol();
     void readCount_data();
@@ -46,8 +81,15 @@ private slots:
     void failures();
     void formatMass_data();
     void formatMass();
+    void formatMassAgreesWithPrintf();
     void hostileText();
+    void plainFormula_data();
+    void plainFormula();
+    void composition_data();
+    void composition();
     void agreesWithLiteralRules();
+    void numbersAgreeWithLiteralRules_data();
+    void numbersAgreeWithLiteralRules();
     void deepNestingAgreesWithLiteralRules_data();
     void deepNestingAgreesWithLiteralRules();
 };
@@ -63,6 +105,128 @@ void EngineTest::weightTable() {
     QCOMPARE(Weight("Si"), 28.068f);
     QCOMPARE(Weight("Lw"), 260.0f);
     QCOMPARE(Weight("Lr"), -1.0f);
+}
+
+void EngineTest::everyWeight_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<float>("weight");
+
+    // The rules' table as written there, not read back from the engine's own table.
+    QTest::newRow("1 H") << "H" << 1.00797f;
+    QTest::newRow("2 He") << "He" << 4.0026f;
+    QTest::newRow("3 Li") << "Li" << 6.939f;
+    QTest::newRow("4 Be") << "Be" << 9.0122f;
+    QTest::newRow("5 B") << "B" << 10.811f;
+    QTest::newRow("6 C") << "C" << 12.011111f;
+    QTest::newRow("7 N") << "N" << 14.0067f;
+    QTest::newRow("8 O") << "O" << 15.9994f;
+    QTest::newRow("9 F") << "F" << 18.9984f;
+    QTest::newRow("10 Ne") << "Ne" << 20.183f;
+    QTest::newRow("11 Na") << "Na" << 22.9898f;
+    QTest::newRow("12 Mg") << "Mg" << 24.312f;
+    QTest::newRow("13 Al") << "Al" << 26.9815f;
+    QTest::newRow("14 Si") << "Si" << 28.068f;
+    QTest::newRow("15 P") << "P" << 30.9738f;
+    QTest::newRow("16 S") << "S" << 32.064f;
+    QTest::newRow("17 Cl") << "Cl" << 35.453f;
+    QTest::newRow("18 Ar") << "Ar" << 39.948f;
+    QTest::newRow("19 K") << "K" << 39.102f;
+    QTest::newRow("20 Ca") << "Ca" << 40.08f;
+    QTest::newRow("21 Sc") << "Sc" << 44.956f;
+    QTest::newRow("22 Ti") << "Ti" << 47.9f;
+    QTest::newRow("23 V") << "V" << 50.942f;
+    QTest::newRow("24 Cr") << "Cr" << 51.996f;
+    QTest::newRow("25 Mn") << "Mn" << 54.938f;
+    QTest::newRow("26 Fe") << "Fe" << 55.847f;
+    QTest::newRow("27 Co") << "Co" << 58.933f;
+    QTest::newRow("28 Ni") << "Ni" << 58.71f;
+    QTest::newRow("29 Cu") << "Cu" << 63.54f;
+    QTest::newRow("30 Zn") << "Zn" << 65.37f;
+    QTest::newRow("31 Ga") << "Ga" << 69.72f;
+    QTest::newRow("32 Ge") << "Ge" << 72.59f;
+    QTest::newRow("33 As") << "As" << 74.922f;
+    QTest::newRow("34 Se") << "Se" << 78.96f;
+    QTest::newRow("35 Br") << "Br" << 79.909f;
+    QTest::newRow("36 Kr") << "Kr" << 83.8f;
+    QTest::newRow("37 Rb") << "Rb" << 85.47f;
+    QTest::newRow("38 Sr") << "Sr" << 87.32f;
+    QTest::newRow("39 Y") << "Y" << 88.905f;
+    QTest::newRow("40 Zr") << "Zr" << 91.22f;
+    QTest::newRow("41 Nb") << "Nb" << 92.906f;
+    QTest::newRow("42 Mo") << "Mo" << 95.94f;
+    QTest::newRow("43 Tc") << "Tc" << 98.0f;
+    QTest::newRow("44 Ru") << "Ru" << 101.07f;
+    QTest::newRow("45 Rh") << "Rh" << 102.905f;
+    QTest::newRow("46 Pd") << "Pd" << 106.3f;
+    QTest::newRow("47 Ag") << "Ag" << 107.87f;
+    QTest::newRow("48 Cd") << "Cd" << 112.4f;
+    QTest::newRow("49 In") << "In" << 114.82f;
+    QTest::newRow("50 Sn") << "Sn" << 118.69f;
+    QTest::newRow("51 Sb") << "Sb" << 121.75f;
+    QTest::newRow("52 Te") << "Te" << 127.6f;
+    QTest::newRow("53 I") << "I" << 126.904f;
+    QTest::newRow("54 Xe") << "Xe" << 131.3f;
+    QTest::newRow("55 Cs") << "Cs" << 132.905f;
+    QTest::newRow("56 Ba") << "Ba" << 137.34f;
+    QTest::newRow("57 La") << "La" << 138.91f;
+    QTest::newRow("58 Ce") << "Ce" << 140.12f;
+    QTest::newRow("59 Pr") << "Pr" << 140.907f;
+    QTest::newRow("60 Nd") << "Nd" << 144.24f;
+    QTest::newRow("61 Pm") << "Pm" << 145.0f;
+    QTest::newRow("62 Sm") << "Sm" << 150.35f;
+    QTest::newRow("63 Eu") << "Eu" << 151.96f;
+    QTest::newRow("64 Gd") << "Gd" << 157.25f;
+    QTest::newRow("65 Tb") << "Tb" << 158.924f;
+    QTest::newRow("66 Dy") << "Dy" << 162.5f;
+    QTest::newRow("67 Ho") << "Ho" << 164.93f;
+    QTest::newRow("68 Er") << "Er" << 167.26f;
+    QTest::newRow("69 Tm") << "Tm" << 168.934f;
+    QTest::newRow("70 Yb") << "Yb" << 173.04f;
+    QTest::newRow("71 Lu") << "Lu" << 174.97f;
+    QTest::newRow("72 Hf") << "Hf" << 178.49f;
+    QTest::newRow("73 Ta") << "Ta" << 180.948f;
+    QTest::newRow("74 W") << "W" << 183.85f;
+    QTest::newRow("75 Re") << "Re" << 186.2f;
+    QTest::newRow("76 Os") << "Os" << 190.2f;
+    QTest::newRow("77 Ir") << "Ir" << 192.2f;
+    QTest::newRow("78 Pt") << "Pt" << 195.09f;
+    QTest::newRow("79 Au") << "Au" << 196.967f;
+    QTest::newRow("80 Hg") << "Hg" << 200.59f;
+    QTest::newRow("81 Tl") << "Tl" << 204.37f;
+    QTest::newRow("82 Pb") << "Pb" << 207.19f;
+    QTest::newRow("83 Bi") << "Bi" << 208.98f;
+    QTest::newRow("84 Po") << "Po" << 209.0f;
+    QTest::newRow("85 At") << "At" << 210.0f;
+    QTest::newRow("86 Rn") << "Rn" << 222.0f;
+    QTest::newRow("87 Fr") << "Fr" << 223.0f;
+    QTest::newRow("88 Ra") << "Ra" << 226.0f;
+    QTest::newRow("89 Ac") << "Ac" << 227.0f;
+    QTest::newRow("90 Th") << "Th" << 232.038f;
+    QTest::newRow("91 Pa") << "Pa" << 231.0f;
+    QTest::newRow("92 U") << "U" << 238.03f;
+    QTest::newRow("93 Np") << "Np" << 237.0f;
+    QTest::newRow("94 Pu") << "Pu" << 244.0f;
+    QTest::newRow("95 Am") << "Am" << 243.0f;
+    QTest::newRow("96 Cm") << "Cm" << 247.0f;
+    QTest::newRow("97 Bk") << "Bk" << 247.0f;
+    QTest::newRow("98 Cf") << "Cf" << 251.0f;
+    QTest::newRow("99 Es") << "Es" << 254.0f;
+    QTest::newRow("100 Fm") << "Fm" << 257.0f;
+    QTest::newRow("101 Md") << "Md" << 258.0f;
+    QTest::newRow("102 No") << "No" << 259.0f;
+    QTest::newRow("103 Lw") << "Lw" << 260.0f;
+}
+
+void EngineTest::everyWeight() {
+    QFETCH(QString, symbol);
+    QFETCH(float, weight);
+    const std::string text = Text(symbol);
+    QCOMPARE(std::bit_cast<quint32>(Weight(text.c_str())), std::bit_cast<quint32>(weight));
+    QCOMPARE(std::bit_cast<quint32>(basTestChem::CalculateWeight(text)),
+             std::bit_cast<quint32>(weight));
+    const auto match = basTestChem::MatchSymbol(text, 1);
+    QCOMPARE(match.length, int(text.size()));
+    QCOMPARE(basTestChem::MatchedSymbol(text, 1), std::string_view(text));
 }
 
 void EngineTest::matchSymbol_data() {
@@ -200,8 +364,8 @@ void EngineTest::resultText_data() {
                                            << "58.4428";
     QTest::newRow("decimal count") << "H2,5O"
                                    << "18.51933";
-    QTest::newRow("second comma counts -1") << "H2,5,5O"
-                                            << "14.99143";
+    QTest::newRow("second comma in a count") << "H2,5,5O"
+                                             << "input error";
     QTest::newRow("cobalt vs carbon oxygen") << "Co"
                                              << "58.933";
     QTest::newRow("CO") << "CO"
@@ -256,7 +420,7 @@ void EngineTest::exactSums() {
              std::bit_cast<quint32>(water));
     QCOMPARE(basTestChem::CalculateWeight("C"), 12.011111f);
     QCOMPARE(basTestChem::CalculateWeight("2H2O"), (h * 2.0f) * 2.0f + (o * 2.0f));
-    QCOMPARE(basTestChem::CalculateWeight("H2,5,5O"), h * -1.0f + o);
+    QCOMPARE(basTestChem::CalculateWeight("H2,5,5O"), 0.0f);
     QCOMPARE(basTestChem::CalculateWeight("H"), h);
 }
 
@@ -281,6 +445,21 @@ void EngineTest::failures_data() {
         << "(H)" + QString(40, '9') << Failure::NumberOutOfRange << 4;
     QTest::newRow("product out of range")
         << "((H9999999999999999999)9999999999999999999)9999999999" << Failure::SumOutOfRange << 43;
+    QTest::newRow("second comma in a count") << "H2,5,5O" << Failure::SecondComma << 5;
+    QTest::newRow("second comma after a two-letter symbol")
+        << "NaCl1,,2" << Failure::SecondComma << 7;
+    QTest::newRow("second comma in a multiplier") << "Ca(OH)2,5,5" << Failure::SecondComma << 10;
+    QTest::newRow("second comma in a coefficient") << "2,5,5H2O" << Failure::SecondComma << 4;
+    QTest::newRow("second comma in a group's number")
+        << "CuSO4.5,,H2O" << Failure::SecondComma << 9;
+    QTest::newRow("first failure in reading order wins") << "H1,1,1Q" << Failure::SecondComma << 5;
+    QTest::newRow("one comma and trailing comma is fine") << "H2,O" << Failure::None << 0;
+    QTest::newRow("groups without atoms blame the first")
+        << "H.5.6" << Failure::EnclosesNoAtom << 2;
+    QTest::newRow("coefficient out of range")
+        << "1" + QString(40, '9') + "H" << Failure::NumberOutOfRange << 1;
+    QTest::newRow("group multiplier out of range")
+        << "H.1" + QString(40, '9') + "H" << Failure::NumberOutOfRange << 3;
     QTest::newRow("zero") << "H0" << Failure::NotPositive << 0;
     QTest::newRow("too long") << QString(32768, 'H') << Failure::TooLong << 32768;
 }
@@ -332,6 +511,24 @@ void EngineTest::formatMass() {
     QCOMPARE(QString::fromStdString(basTestChem::FormatMass(mass, separator.toStdString())), text);
 }
 
+void EngineTest::formatMassAgreesWithPrintf() {
+    // Every kind of float: random bit patterns over all exponents, and masses as formulas give.
+    std::mt19937 random(20261213);
+    std::uniform_real_distribution<float> ordinary(0.0f, 100000.0f);
+    for (int i = 0; i < 3000000; ++i) {
+        const float mass = i % 2 == 0
+                               ? std::bit_cast<float>(static_cast<quint32>(random() % 0x7f800000u))
+                               : ordinary(random);
+        const std::string separator = i % 3 == 0 ? "," : ".";
+        const std::string fast = basTestChem::FormatMass(mass, separator);
+        if (fast != PrintfMass(mass, separator))
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                 .arg(double(mass), 0, 'g', 9)
+                                 .arg(QString::fromStdString(fast))
+                                 .arg(QString::fromStdString(PrintfMass(mass, separator)))));
+    }
+}
+
 void EngineTest::hostileText() {
     const std::string longest(32767, 'H');
     // 32767 hydrogens: the single-precision running sum drifts below 33028.16.
@@ -343,6 +540,95 @@ void EngineTest::hostileText() {
     QCOMPARE(basTestChem::ResultText("\xff\xfe"), std::string("input error"));
     QCOMPARE(basTestChem::ResultText(std::string(32767, '(')), std::string("input error"));
     QCOMPARE(basTestChem::ResultText(std::string(32767, '9')), std::string("input error"));
+}
+
+void EngineTest::plainFormula_data() {
+    QTest::addColumn<QByteArray>("copied");
+    QTest::addColumn<QByteArray>("plain");
+
+    QTest::newRow("subscripts and middle dot")
+        << QByteArray("CuSO\u2084\u00b75H\u2082O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("subscripts after brackets")
+        << QByteArray("K\u2084[Fe(CN)\u2086]") << QByteArray("K4[Fe(CN)6]");
+    QTest::newRow("every subscript digit")
+        << QByteArray("H\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089")
+        << QByteArray("H0123456789");
+    QTest::newRow("multiplication sign")
+        << QByteArray("CuSO4\u00d75H2O") << QByteArray("CuSO4x5H2O");
+    QTest::newRow("bullet") << QByteArray("CuSO4\u20225H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("bullet operator") << QByteArray("CuSO4\u22195H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("dot operator") << QByteArray("CuSO4\u22c55H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("superscript charge stays")
+        << QByteArray("SO\u2084\u00b2\u207b") << QByteArray("SO4\u00b2\u207b");
+    QTest::newRow("subscript plus stays") << QByteArray("H\u208a") << QByteArray("H\u208a");
+    QTest::newRow("other letters stay") << QByteArray("H\u00e9") << QByteArray("H\u00e9");
+    QTest::newRow("cut-off sequence stays") << QByteArray("H\xe2\x82") << QByteArray("H\xe2\x82");
+    QTest::newRow("lone lead byte before ASCII")
+        << QByteArray("\xc2H\xe2") << QByteArray("\xc2H\xe2");
+    QTest::newRow("plain text unchanged")
+        << QByteArray("Ca(OH)2 5H2O") << QByteArray("Ca(OH)2 5H2O");
+}
+
+void EngineTest::plainFormula() {
+    QFETCH(QByteArray, copied);
+    QFETCH(QByteArray, plain);
+    QCOMPARE(QByteArray::fromStdString(basTestChem::PlainFormula(copied.toStdString())), plain);
+}
+
+void EngineTest::composition_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("lines");
+
+    QTest::newRow("hydrate") << "CuSO4.5H2O"
+                             << "."
+                             << "Cu\t1\t25.45\nS\t1\t12.84\nO\t9\t57.67\nH\t10\t4.04\n";
+    QTest::newRow("nested brackets") << "K4[Fe(CN)6]"
+                                     << "."
+                                     << "K\t4\t42.46\nFe\t1\t15.16\nC\t6\t19.56\nN\t6\t22.81\n";
+    QTest::newRow("walked-back pairs") << "(H((O)N)C)2"
+                                       << "."
+                                       << "H\t2\t2.34\nO\t2\t37.19\nN\t2\t32.55\nC\t2\t27.92\n";
+    QTest::newRow("repeated elements add up") << "CH3COOH"
+                                              << "."
+                                              << "C\t2\t40.00\nH\t4\t6.71\nO\t2\t53.28\n";
+    QTest::newRow("decimal multiplier") << "Ca(OH)2,5"
+                                        << "."
+                                        << "Ca\t1\t48.52\nO\t2.5\t48.43\nH\t2.5\t3.05\n";
+    QTest::newRow("decimal counts, comma locale") << "(H2,5O)1,5"
+                                                  << ","
+                                                  << "H\t3,75\t13,61\nO\t1,5\t86,39\n";
+    QTest::newRow("an atom counted zero times") << "H0O"
+                                                << "."
+                                                << "H\t0\t0.00\nO\t1\t100.00\n";
+    QTest::newRow("input error gives nothing") << "H2,5,5O"
+                                               << "."
+                                               << "";
+    QTest::newRow("zero mass gives nothing") << "H0"
+                                             << "."
+                                             << "";
+    QTest::newRow("unknown symbol gives nothing") << "Ku"
+                                                  << "."
+                                                  << "";
+}
+
+void EngineTest::composition() {
+    QFETCH(QString, formula);
+    QFETCH(QString, separator);
+    QFETCH(QString, lines);
+    const std::string text = formula.toStdString();
+    QCOMPARE(QString::fromStdString(basTestChem::CompositionText(text, separator.toStdString())),
+             lines);
+    // The symbols point into the weight table and outlive the formula text.
+    const auto shares = basTestChem::Composition(std::string(text));
+    QCOMPARE(qsizetype(shares.size()), lines.count('\n'));
+    if (!shares.empty()) {
+        double total = 0;
+        for (const auto& share : shares)
+            total += share.percent;
+        QVERIFY(qAbs(total - 100.0) < 1e-4);
+        QCOMPARE(shares.front().symbol, std::string_view(Text(lines.section('\t', 0, 0)).c_str()));
+    }
 }
 
 void EngineTest::agreesWithLiteralRules() {
@@ -364,6 +650,34 @@ void EngineTest::agreesWithLiteralRules() {
     QVERIFY(valid < 90000);
 }
 
+void EngineTest::numbersAgreeWithLiteralRules_data() {
+    QTest::addColumn<QString>("formula");
+
+    // Short decimals are converted without strtof; the limits of that shortcut on either side.
+    QTest::newRow("a tenth") << "H0,1O";
+    QTest::newRow("a third") << "H0,3333333O";
+    QTest::newRow("ten decimals") << "H1,0000000001";
+    QTest::newRow("eleven decimals") << "H1,00000000001";
+    QTest::newRow("largest exact mantissa") << "H1677721,6";
+    QTest::newRow("mantissa past single precision") << "H1677721,7";
+    QTest::newRow("many digits in all") << "H123456789012345678,9";
+    QTest::newRow("eighteen digits") << "H123456789012345678";
+    QTest::newRow("nineteen digits") << "H1234567890123456789";
+    QTest::newRow("leading zeros") << "H000000000000000000002,5";
+    QTest::newRow("trailing comma") << "(H2,)3,";
+    QTest::newRow("decimal coefficient") << "2,25H2O";
+    QTest::newRow("decimal group") << "CuSO4.0,5H2O";
+    QTest::newRow("rounds half to even") << "H16777217";
+}
+
+void EngineTest::numbersAgreeWithLiteralRules() {
+    QFETCH(QString, formula);
+    const std::string text = formula.toStdString();
+    const float fast = basTestChem::CalculateWeight(text);
+    QVERIFY(fast > 0.0f);
+    QCOMPARE(std::bit_cast<quint32>(fast), std::bit_cast<quint32>(literal::CalculateWeight(text)));
+}
+
 void EngineTest::deepNestingAgreesWithLiteralRules_data() {
     QTest::addColumn<QString>("formula");
 
@@ -379,7 +693,11 @@ void EngineTest::deepNestingAgreesWithLiteralRules_data() {
     QTest::newRow("halves underflow") << nest(200, "H2OH2O" + QString(300, 'C'), "0,5");
     QTest::newRow("doubles overflow") << nest(200, QString(300, 'N'), "2");
     QTest::newRow("groups inside") << nest(100, "CuSO4.5H2O.3NaCl" + QString(500, 'H'), "1,1");
-    QTest::newRow("sign flips") << nest(90, "H2O" + QString(400, 'O'), "2,5,5");
+    QTest::newRow("second comma in every multiplier")
+        << nest(90, "H2O" + QString(400, 'O'), "2,5,5");
+    // Atoms before two consecutive openings leave stretches without atoms between boundaries.
+    QTest::newRow("atom before two consecutive openings")
+        << "H" + QString(100, '(') + "(" + QString(400, 'O') + ")2" + QString(")2").repeated(100);
     QTest::newRow("empty pair deep inside") << nest(100, QString(400, 'H') + "()", "2");
     QTest::newRow("group without atom deep inside")
         << nest(100, QString(400, 'H') + ".5", "1,00001");

@@ -21,6 +21,8 @@ private slots:
     void metainfo();
     void icons_data();
     void icons();
+    void manPages_data();
+    void manPages();
 
 private:
     struct Run {
@@ -49,7 +51,7 @@ QString InstallTest::Installed(const QString& relative) const {
 }
 
 void InstallTest::initTestCase() {
-    for (const char* dir : {INSTALL_BINDIR, INSTALL_DATADIR, INSTALL_PROGRAM_DIR}) {
+    for (const char* dir : {INSTALL_BINDIR, INSTALL_DATADIR, INSTALL_MANDIR, INSTALL_PROGRAM_DIR}) {
         if (QDir::isAbsolutePath(QString::fromUtf8(dir)))
             QSKIP("install folders are absolute in this build; no temporary prefix possible");
     }
@@ -121,6 +123,23 @@ void InstallTest::desktopEntry() {
         const QString exec = keys.value(QStringLiteral("Exec"));
         QVERIFY(QFileInfo(Installed(INSTALL_BINDIR "/") + exec).isExecutable());
     }
+    // Qt names the window class after the name the program was started by, the entry's Exec;
+    // the launcher matches the window to the entry by it.
+    QCOMPARE(
+        keys.value(QStringLiteral("StartupWMClass")),
+        QFileInfo(keys.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0)).fileName());
+    // A menu lists the program once under each main category the entry names.
+    static const QSet<QString> mainCategories = {
+        QStringLiteral("AudioVideo"),  QStringLiteral("Audio"),     QStringLiteral("Video"),
+        QStringLiteral("Development"), QStringLiteral("Education"), QStringLiteral("Game"),
+        QStringLiteral("Graphics"),    QStringLiteral("Network"),   QStringLiteral("Office"),
+        QStringLiteral("Science"),     QStringLiteral("Settings"),  QStringLiteral("System"),
+        QStringLiteral("Utility")};
+    int named = 0;
+    for (const QString& category :
+         keys.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        named += mainCategories.contains(category) ? 1 : 0;
+    QCOMPARE(named, 1);
 
     const QString validator =
         QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
@@ -175,6 +194,37 @@ void InstallTest::icons() {
                 QVERIFY2(colours.contains(image.pixel(x, y)),
                          qPrintable(QStringLiteral("blended pixel at %1,%2").arg(x).arg(y)));
     }
+}
+
+void InstallTest::manPages_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tessaro") << QStringLiteral("tessaro");
+    QTest::newRow("tessaro-mw") << QStringLiteral("tessaro-mw");
+}
+
+void InstallTest::manPages() {
+    QFETCH(QString, name);
+    QFile page(Installed(QStringLiteral(INSTALL_MANDIR "/man1/%1.1.gz").arg(name)));
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    // gzip's magic number, then no original name and no time stamp (gzip -n).
+    const QByteArray header = page.read(10);
+    QVERIFY(header.startsWith("\x1f\x8b"));
+    QCOMPARE(header.at(3) & 0x08, 0);
+    QCOMPARE(header.mid(4, 4), QByteArray(4, '\0'));
+
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    if (man.isEmpty())
+        QSKIP("man not found (Debian package man-db)");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(man, {QStringLiteral("-l"), page.fileName()});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
+                .contains(QStringLiteral("NAME\n       ") + name));
 }
 
 QTEST_GUILESS_MAIN(InstallTest)

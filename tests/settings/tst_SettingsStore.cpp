@@ -1,8 +1,14 @@
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,7 +80,13 @@ private slots:
     void unusableStoreGivesDefaults();
     void failedWriteKeepsOldFile();
     void writeReplacesTheFileWhole();
-    void noTemporaryFolderStillReads();
+    void fullTemporaryFolderStillStores();
+    void specialStoreGivesDefaultsUntouched_data();
+    void specialStoreGivesDefaultsUntouched();
+    void batchIsOneReplacement();
+    void failedBatchKeepsOldFile();
+    void closeEventIsOneBatch();
+    void readOnlyFolderReadsAndKeepsFile();
 
 private:
     QString storePath() const { return m_config + QStringLiteral("/Ostrin Tessaro.ini"); }
@@ -347,7 +359,7 @@ void SettingsStoreTest::writeReplacesTheFileWhole() {
     QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
 }
 
-void SettingsStoreTest::noTemporaryFolderStillReads() {
+void SettingsStoreTest::fullTemporaryFolderStillStores() {
     writeStore(GoodStore);
     const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray tmpdir = qgetenv("TMPDIR");
@@ -356,12 +368,167 @@ void SettingsStoreTest::noTemporaryFolderStillReads() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     qputenv("TMPDIR", QFile::encodeName(blocker));
     const float left = ReadPlace(SectionProfile, KeyCLeft);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
     const bool stored = StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
     if (hadTmpdir)
         qputenv("TMPDIR", tmpdir);
     else
         qunsetenv("TMPDIR");
+    // Every temporary file lives beside the store, so an unusable TMPDIR changes nothing.
+    QCOMPARE(left, 600.0f);
+    QVERIFY(stored);
+    QVERIFY(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("CLeft=650")));
+    QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
+    QCOMPARE(QDir(m_config).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Ostrin Tessaro.ini"});
+}
+
+void SettingsStoreTest::specialStoreGivesDefaultsUntouched_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("FIFO") << "fifo"
+                          << "it is a FIFO, not a regular file";
+    QTest::newRow("link to /dev/zero") << "zero"
+                                       << "it is a character device, not a regular file";
+    QTest::newRow("one byte over 1 MiB") << "big"
+                                         << "it is larger than 1 MiB";
+}
+
+void SettingsStoreTest::specialStoreGivesDefaultsUntouched() {
+    QFETCH(QString, kind);
+    QFETCH(QString, failure);
+    const QByteArray path = QFile::encodeName(storePath());
+    // A store that reads well up to the limit: every line but the padding is a good value.
+    QByteArray big = GoodStore + "; padding ";
+    big += QByteArray(MaxStoreBytes + 1 - big.size() - 1, 'x') + '\n';
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    else if (kind == QLatin1String("zero"))
+        QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+    else
+        writeStore(big);
+
+    const QRegularExpression readWarning(QStringLiteral("cannot be read: ") +
+                                         QRegularExpression::escape(failure));
+    QTest::ignoreMessage(QtWarningMsg, readWarning);
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 510.0f);
+    // Once is enough: the second read of the same store is silent.
+    QCOMPARE(ReadBool(SectionProfile, KeyElements), true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written: ") +
+                                                          QRegularExpression::escape(failure)));
+    QVERIFY(!StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("600")));
+
+    const QFileInfo info(storePath());
+    if (kind == QLatin1String("fifo")) {
+        struct stat st {};
+        QCOMPARE(::lstat(path.constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else if (kind == QLatin1String("zero")) {
+        QCOMPARE(info.symLinkTarget(), QStringLiteral("/dev/zero"));
+    } else {
+        QCOMPARE(storeContent(), big);
+    }
+    QCOMPARE(QDir(m_config).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                      QDir::NoDotAndDotDot),
+             QStringList{"Ostrin Tessaro.ini"});
+}
+
+void SettingsStoreTest::batchIsOneReplacement() {
+    writeStore(GoodStore);
+    {
+        SettingsBatch batch;
+        WritePlace(SectionProfile, KeyCLeft, 1200);
+        WriteBool(SectionProfile, KeyAuto, false);
+        WritePlace(SectionProfile, KeyCLeft, 1300);
+        // Nothing reaches the file before the batch ends, yet reads see the new values.
+        QCOMPARE(storeContent(), GoodStore);
+        QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 1300.0f);
+        QCOMPARE(ReadBool(SectionProfile, KeyAuto), false);
+    }
+    const QStringList profile = sectionLines(QStringLiteral("profile"));
+    QVERIFY(profile.contains(QStringLiteral("CLeft=1300")));
+    QVERIFY(profile.contains(QStringLiteral("auto=False")));
+    QVERIFY(profile.contains(QStringLiteral("TTop=900")));
+    QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
+}
+
+void SettingsStoreTest::failedBatchKeepsOldFile() {
+    writeStore(GoodStore);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = rlim_t(GoodStore.size());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "cannot be written: .*; "
+                             "profile/CLeft, profile/CTop keep their earlier values")));
+    {
+        SettingsBatch batch;
+        WritePlace(SectionProfile, KeyCLeft, 1200000);
+        WritePlace(SectionProfile, KeyCTop, 1200000);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+    QCOMPARE(storeContent(), GoodStore);
+    QCOMPARE(QDir(m_config).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Ostrin Tessaro.ini"});
+}
+
+namespace {
+
+// Writes two values while it handles a close, and notes what the file held meanwhile.
+class ClosingObject : public QObject {
+public:
+    QByteArray seenWhileClosing;
+    QString path;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return QObject::event(event);
+        WritePlace(SectionProfile, KeyTLeft, 4000);
+        WritePlace(SectionProfile, KeyTTop, 5000);
+        QFile file(path);
+        seenWhileClosing = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("none");
+        event->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+void SettingsStoreTest::closeEventIsOneBatch() {
+    writeStore(GoodStore);
+    // The first read of a run watches the application's close events.
+    QCOMPARE(ReadPlace(SectionProfile, KeyTLeft), 800.0f);
+    ClosingObject closing;
+    closing.path = storePath();
+    QEvent close(QEvent::Close);
+    QCoreApplication::sendEvent(&closing, &close);
+    QCOMPARE(closing.seenWhileClosing, GoodStore);
+    const QStringList profile = sectionLines(QStringLiteral("profile"));
+    QVERIFY(profile.contains(QStringLiteral("TLeft=4000")));
+    QVERIFY(profile.contains(QStringLiteral("TTop=5000")));
+}
+
+void SettingsStoreTest::readOnlyFolderReadsAndKeepsFile() {
+    writeStore(GoodStore);
+    // Permissions do not stop root, so the folder is made immutable where that is allowed.
+    const bool immutable =
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_config}) == 0;
+    if (!immutable)
+        QVERIFY(QFile::setPermissions(m_config, QFile::ReadOwner | QFile::ExeOwner));
+    if (!immutable && ::geteuid() == 0)
+        QSKIP("root ignores folder permissions and chattr is not allowed here");
+    const float left = ReadPlace(SectionProfile, KeyCLeft);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "cannot be written: no temporary file can be made in .*config")));
+    const bool stored = StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
+    if (immutable)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_config});
+    else
+        QFile::setPermissions(m_config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(left, 600.0f);
     QVERIFY(!stored);
     QCOMPARE(storeContent(), GoodStore);

@@ -73,6 +73,14 @@ void TextFormsTest::parsePlace_data() {
     QTest::newRow("infinite") << "inf" << English << std::optional<float>();
     QTest::newRow("beyond single precision") << "1e39" << English << std::optional<float>();
     QTest::newRow("beyond an int of twips") << "3e9" << English << std::optional<float>();
+    // Both round to 2^31 in single precision, one past the largest int of twips.
+    QTest::newRow("largest int rounds past an int")
+        << "2147483647" << English << std::optional<float>();
+    QTest::newRow("one past the largest int") << "2147483648" << English << std::optional<float>();
+    QTest::newRow("smallest int is refused too")
+        << "-2147483648" << English << std::optional<float>();
+    QTest::newRow("largest float below 2^31")
+        << "2147483520" << English << std::optional<float>(2147483520.0f);
 }
 
 void TextFormsTest::parsePlace() {

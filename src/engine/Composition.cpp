@@ -1,0 +1,57 @@
+#include "Composition.h"
+
+#include "Evaluator.h"
+#include "ResultText.h"
+#include "WeightTable.h"
+
+#include <charconv>
+
+namespace basTestChem {
+
+std::vector<ElementShare> Composition(std::string_view formula) {
+    thread_local std::vector<detail::Atom> atoms;
+    const Evaluation evaluation = detail::EvaluateAtoms(formula, atoms);
+    std::vector<ElementShare> shares;
+    if (evaluation.failure != Failure::None)
+        return shares;
+    // A formula names few distinct elements; a linear search keeps their first-appearance order.
+    std::vector<float> weights;
+    for (const detail::Atom& atom : atoms) {
+        const std::string_view symbol = MatchedSymbol(formula, atom.position);
+        std::size_t e = 0;
+        while (e < shares.size() && shares[e].symbol != symbol)
+            ++e;
+        if (e == shares.size()) {
+            shares.push_back({symbol, 0.0f, 0.0});
+            weights.push_back(atom.weight);
+        }
+        shares[e].count = shares[e].count + atom.count;
+    }
+    const double mass = evaluation.weight;
+    for (std::size_t e = 0; e < shares.size(); ++e)
+        shares[e].percent = 100.0 * double(shares[e].count) * double(weights[e]) / mass;
+    return shares;
+}
+
+std::string CompositionText(std::string_view formula, std::string_view decimalSeparator) {
+    std::string text;
+    for (const ElementShare& share : Composition(formula)) {
+        text += share.symbol;
+        text += '\t';
+        text += FormatMass(share.count, decimalSeparator);
+        text += '\t';
+        char buffer[400]; // room for any double in fixed notation
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, share.percent,
+                                           std::chars_format::fixed, 2);
+        for (const char* c = buffer; c != written.ptr; ++c) {
+            if (*c == '.')
+                text += decimalSeparator;
+            else
+                text += *c;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace basTestChem
