@@ -13,6 +13,7 @@ packages=(
   e2fsprogs
   xvfb xdotool xclip openbox x11-utils imagemagick
   weston qt6-wayland
+  dbus dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream
   groff-base
   dpkg-dev lintian

@@ -3,10 +3,12 @@
 #include "calculator/FormatArmed.h"
 #include "calculator/FormatFormula.h"
 #include "calculator/FormulaBox.h"
+#include "calculator/FormulaBoxAccessible.h"
 #include "calculator/FormulaText.h"
 #include "calculator/PictureButton.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmHelp.h"
+#include "platform/AccessibleRole.h"
 #include "platform/RegisterFonts.h"
 #include "platform/ScreenPlace.h"
 #include "platform/SessionPlatform.h"
@@ -125,7 +127,7 @@ void frmTessaro::BuildControls(QWidget* surface) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(TwipsRect(3240, 765, 735, 240));
 
-    Label3 = new QLabel(QStringLiteral("-1"), Frame1);
+    Label3 = new UnreadLabel(QStringLiteral("-1"), Frame1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->move(TwipsPoint(3735, 705));
     Label3->adjustSize();
@@ -141,6 +143,17 @@ void frmTessaro::BuildControls(QWidget* surface) {
 
     setTabOrder(rtbVzorec, Command1);
     setTabOrder(Command1, Command2);
+
+    // What a screen reader says: the picture buttons by their tips, the result by its "MW:"
+    // label and its unit as one text, the raised "-1" being part of that text.
+    InstallFormulaBoxAccessible();
+    imgIkona->setAccessibleName(QStringLiteral("Tessaro"));
+    rtbVzorec->setAccessibleName(QStringLiteral("formula"));
+    Command1->setAccessibleName(Command1->toolTip());
+    Command2->setAccessibleName(Command2->toolTip());
+    Label2->setBuddy(txtMW);
+    Label1->setAccessibleName(Label1->text() + Label3->text());
+    txtMW->setAccessibleDescription(Label1->accessibleName());
 
     // Pointer moves over these reset the button pictures; imgIkona and Label2 stay untracked.
     for (QWidget* tracked : {surface, static_cast<QWidget*>(Frame1), static_cast<QWidget*>(txtMW),
@@ -261,7 +274,8 @@ bool frmTessaro::eventFilter(QObject* watched, QEvent* event) {
         if (watched == surface_ && !isActiveWindow())
             activateWindow();
         ResetButtonPictures();
-        return true;
+        // The result box still gets its moves: dragging over it selects its text.
+        return watched != txtMW;
     }
     return QMainWindow::eventFilter(watched, event);
 }

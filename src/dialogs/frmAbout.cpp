@@ -149,6 +149,18 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
     cmdOK->setFocus();
 }
 
+void frmAbout::showEvent(QShowEvent* event) {
+    // Centred on the calculator's frame, its title bar included; until it is shown this window's
+    // frame is taken to be as thick as the calculator's.
+    if (const QWidget* owner = parentWidget()) {
+        const QRect frame = owner->frameGeometry();
+        const QSize outer = size() + frame.size() - owner->geometry().size();
+        move(frame.topLeft() +
+             QPoint((frame.width() - outer.width()) / 2, (frame.height() - outer.height()) / 2));
+    }
+    QDialog::showEvent(event);
+}
+
 QString frmAbout::VersionText() {
     return QStringLiteral("Tessaro %1.%2.%3")
         .arg(VersionMajor)

@@ -34,6 +34,9 @@ public:
     /// Replaces the link opener, so that a caller can see or redirect what would be opened.
     void SetLinkOpener(LinkOpener opener);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void lblWebClick();
     void lblMailClick();

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -43,6 +44,9 @@ frmHelp::frmHelp(const QIcon& icon, QWidget* parent, const QString& folder)
     rtbHelp->setPalette(page);
     // Read-only as well, so that dragging or the context menu cannot change the text either.
     rtbHelp->setReadOnly(true);
+    // A caret for the keyboard, so the arrows, the page keys and Ctrl+End scroll and select.
+    rtbHelp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    rtbHelp->setAccessibleName(QStringLiteral("help text"));
     rtbHelp->installEventFilter(this);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
@@ -91,10 +95,32 @@ void frmHelp::LoadHelp(const QString& folder) {
     rtbHelp->setPlainText(rtbHelp->toPlainText() + QStringLiteral("\r\n\r\n") + WebsiteNote);
 }
 
-bool frmHelp::eventFilter(QObject* watched, QEvent* event) {
-    // Every key is dropped so the document cannot be changed from the keyboard.
-    if (watched == rtbHelp && event->type() == QEvent::KeyPress)
+bool frmHelp::IsReadingKey(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::SelectAll) || key.matches(QKeySequence::Copy))
         return true;
+    // Moving and selecting, by character, word, line, page and to either end.
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (mods & ~(Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmHelp::eventFilter(QObject* watched, QEvent* event) {
+    // Only keys that read the document pass, so it cannot be changed from the keyboard.
+    if (watched == rtbHelp && event->type() == QEvent::KeyPress)
+        return !IsReadingKey(*static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }
 

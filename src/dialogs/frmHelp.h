@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QIcon;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -25,6 +26,10 @@ public:
 
     /// The path of the help document in folder, as the window builds and reports it.
     static QString HelpFilePath(const QString& folder);
+    /// True for the keys the help text answers: arrows, page keys, Home and End, with Shift to
+    /// select and Ctrl for words and the ends, Ctrl+A and the copy keys. Every other key is
+    /// discarded.
+    static bool IsReadingKey(const QKeyEvent& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

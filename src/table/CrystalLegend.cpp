@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/AccessibleRole.h"
 #include "platform/Twips.h"
 #include "resources/elements/TablePictures.h"
 #include "table/PanelLook.h"
@@ -44,10 +45,14 @@ CrystalLegend::CrystalLegend(QWidget* parent) : QFrame(parent) {
         label->move(TwipsPoint(entry.label.x(), entry.label.y()));
         label->adjustSize();
         nameLabels_[8 - j] = label;
+        SetAccessibleRole(pictures_[j], QAccessible::Graphic);
+        pictures_[j]->setAccessibleName(label->text());
     }
     pictures_[9] = new ClickableImage(this);
     pictures_[9]->setGeometry(TwipsRect(5805, 30, 195, 195));
     pictures_[9]->SetPicture(CloseMarkPicture());
+    SetAccessibleRole(pictures_[9], QAccessible::Button);
+    pictures_[9]->setAccessibleName(QStringLiteral("close crystal structures"));
     hide();
 }
 

@@ -2,11 +2,15 @@
 
 #include <QPainter>
 
+#include "platform/AccessibleRole.h"
+
 namespace tessaro {
 
 ElementButton::ElementButton(QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Checkable only to carry the click; a reader must not announce "not checked".
+    SetAccessibleRole(this, QAccessible::Button);
 }
 
 void ElementButton::SetBackColor(const QColor& color) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/AccessibleRole.h"
 #include "platform/Twips.h"
 #include "resources/elements/TablePictures.h"
 #include "table/ColorValue.h"
@@ -65,16 +66,31 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
             MakeLabel(this, row.caption, row.captionPlace, row.color, Qt::AlignRight);
         valueLabels_[row.field] =
             MakeLabel(this, "------", row.valuePlace, row.color, Qt::AlignLeft);
+        captionLabels_[row.field]->setBuddy(valueLabels_[row.field]);
     }
     // The crystal code's label only carries the code; its picture stands in its place.
     valueLabels_[11]->hide();
 
     imgPictureS_ = new ClickableImage(this);
     imgPictureS_->setGeometry(TwipsRect(3570, 885, 240, 240));
+    SetAccessibleRole(imgPictureS_, QAccessible::Button);
+    imgPictureS_->setAccessibleDescription(QStringLiteral("shows the crystal structures"));
     closeMark_ = new ClickableImage(this);
     closeMark_->setGeometry(TwipsRect(4290, 150, 195, 195));
     closeMark_->SetPicture(CloseMarkPicture());
+    SetAccessibleRole(closeMark_, QAccessible::Button);
+    closeMark_->setAccessibleName(QStringLiteral("close element info"));
     hide();
+}
+
+void InfoPanel::NameValues(const QString& crystalName) {
+    // Values without a unit end in a space; the name ends with the value.
+    for (int field = 0; field < 12; ++field)
+        valueLabels_[field]->setAccessibleName(
+            (captionLabels_[field]->text().trimmed() + u' ' + valueLabels_[field]->text())
+                .trimmed());
+    // The crystal code's label is hidden; its picture carries the pair instead.
+    imgPictureS_->setAccessibleName(captionLabels_[11]->text().trimmed() + u' ' + crystalName);
 }
 
 QLabel* InfoPanel::ValueLabel(int field) const {

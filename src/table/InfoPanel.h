@@ -18,6 +18,9 @@ public:
     /// Builds the hidden panel with every value label reading "------".
     explicit InfoPanel(QWidget* parent);
 
+    /// Gives each value label the accessible name "caption value" (as "atomic number: 29") from
+    /// the texts shown, and the crystal picture "crystal structure: " and crystalName.
+    void NameValues(const QString& crystalName);
     /// Value label lblEl_Info(k) of record field k, 0 to 11; nullptr otherwise.
     QLabel* ValueLabel(int field) const;
     /// Caption label lblEl_Info(200 + k) of record field k, 0 to 11; nullptr otherwise.

@@ -1,6 +1,7 @@
 #include "table/TableLayout.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace tessaro {
 namespace {
@@ -179,6 +180,28 @@ template <typename State> auto& Field(State& state, ColorField field) {
 }
 
 } // namespace
+
+int ElementInDirection(int index, GridStep step) {
+    if (index < 0 || index >= int(kElementPlaces.size()))
+        return -1;
+    const ElementPlace& from = kElementPlaces[std::size_t(index)];
+    const bool across = step == GridStep::Left || step == GridStep::Right;
+    const int sign = step == GridStep::Right || step == GridStep::Down ? 1 : -1;
+    int best = -1;
+    int bestDistance = 0;
+    for (int other = 0; other < int(kElementPlaces.size()); ++other) {
+        const ElementPlace& to = kElementPlaces[std::size_t(other)];
+        // The separate rows stand a little off the main columns: within half a button is the same.
+        const bool sameLine =
+            across ? to.top == from.top : std::abs(to.left - from.left) < ElementButtonWidth / 2;
+        const int distance = sign * (across ? to.left - from.left : to.top - from.top);
+        if (sameLine && distance > 0 && (best < 0 || distance < bestDistance)) {
+            best = other;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 
 ColorValue FieldValue(const TableState& state, ColorField field) {
     return Field(state, field);

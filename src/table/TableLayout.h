@@ -39,6 +39,14 @@ inline constexpr int ElementButtonHeight = 420;
 inline constexpr int TableClientWidth = 9045;
 inline constexpr int TableClientHeight = 4710;
 
+/// A step of the arrow keys through the table as it is drawn.
+enum class GridStep { Left, Right, Up, Down };
+
+/// The element one step from element index (0 to 103) as the buttons stand: left and right along
+/// its row, over gaps; up and down to the nearest button of its column, over gaps and into or out
+/// of the two separate rows. -1 at an edge, where nothing is drawn that way.
+int ElementInDirection(int index, GridStep step);
+
 /// Value of one colour field.
 ColorValue FieldValue(const TableState& state, ColorField field);
 /// The colour field itself, for writing.

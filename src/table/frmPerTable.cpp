@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "calculator/frmTessaro.h"
 #include "platform/RegisterFonts.h"
@@ -58,6 +60,31 @@ QString Profile() {
 // the three group marks (the space is the third).
 bool IsFormulaKey(const QString& text) {
     return text.size() == 1 && QStringView(u"0123456789,.x").contains(text[0]);
+}
+
+// How the legend and the blocks name the colour fields, for the element buttons' descriptions.
+QString FieldWord(ColorField field) {
+    switch (field) {
+    case ColorField::S:
+        return QStringLiteral("s-block");
+    case ColorField::P:
+        return QStringLiteral("p-block");
+    case ColorField::D:
+        return QStringLiteral("d-block");
+    case ColorField::F:
+        return QStringLiteral("f-block");
+    case ColorField::Gas:
+        return QString::fromUtf8(LegendCaptions()[0]);
+    case ColorField::Liquid:
+        return QString::fromUtf8(LegendCaptions()[1]);
+    case ColorField::Solid:
+        return QString::fromUtf8(LegendCaptions()[2]);
+    case ColorField::Synth:
+        return QString::fromUtf8(LegendCaptions()[3]);
+    case ColorField::Metal:
+        break;
+    }
+    return QString();
 }
 
 template <typename T> T* At(const QList<T*>& list, int index) {
@@ -148,6 +175,8 @@ void frmPerTable::BuildFace() {
     chkOnTop->setIcon(QIcon(QPixmap::fromImage(OnTopPicture())));
     chkOnTop->setIconSize(QSize(16, 16));
     chkOnTop->setToolTip(DockingToolTip(WindowPlacesKnown()));
+    // The tool tip, which also says when docking cannot work, is the description.
+    chkOnTop->setAccessibleName(QStringLiteral("calculator window on top"));
     // Setting or clearing from code is a click as well, as DockCalculator relies on.
     connect(chkOnTop, &QAbstractButton::toggled, this, &frmPerTable::chkOnTop_Click);
 
@@ -226,7 +255,10 @@ void frmPerTable::PlaceElement(int index) {
         QString record = ElementString(RecordKey(index));
         button->setAccessibleName(NextField(record));
         button->setAccessibleDescription(
-            QStringLiteral("%1, atomic number %2").arg(button->text()).arg(index + 1));
+            QStringLiteral("%1, atomic number %2, %3, %4")
+                .arg(button->text())
+                .arg(index + 1)
+                .arg(FieldWord(place.text), FieldWord(place.background)));
     }
     PaintLegend();
 }
@@ -278,6 +310,9 @@ void frmPerTable::mnuBarva_Click(int index) {
         codDialog->setCurrentColor(ToQColor(FieldValue(state_, item->field)));
         const QPointer<frmPerTable> alive(this);
         const int answer = codDialog->exec();
+        // The closing dialog hands the activation to the calculator, the program's main window.
+        if (alive && isVisible())
+            activateWindow();
         // A window closed while its dialog was open has nothing left to repaint.
         if (!alive || answer != QDialog::Accepted)
             return;
@@ -298,6 +333,8 @@ void frmPerTable::ShowElementInfo(int element) {
             imgPictureS()->SetPicture(
                 CrystalPicture(KeyCrystalPicture + LeadingNumber(label->text())));
     }
+    fraEl_Info->NameValues(
+        ElementString(KeyCrystalName + LeadingNumber(fraEl_Info->ValueLabel(11)->text())));
 }
 
 void frmPerTable::LoadCrystalPictures() {
@@ -349,6 +386,45 @@ void frmPerTable::cmbElem_MouseDown(int index, Qt::MouseButton button, const QPo
         return;
     state_.MenuElement = qint16(index);
     mnuElement->popup(globalPos);
+}
+
+bool frmPerTable::cmbElem_KeyDown(int index, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if ((key.key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+        (key.key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        OpenElementMenu(index);
+        return true;
+    }
+    static constexpr std::pair<int, GridStep> arrows[] = {{Qt::Key_Left, GridStep::Left},
+                                                          {Qt::Key_Right, GridStep::Right},
+                                                          {Qt::Key_Up, GridStep::Up},
+                                                          {Qt::Key_Down, GridStep::Down}};
+    if (mods != Qt::NoModifier)
+        return false;
+    for (const auto& [arrow, step] : arrows) {
+        if (key.key() != arrow)
+            continue;
+        // At an edge the focus stays: the button's own stepping by atomic number is not wanted.
+        if (ElementButton* next = cmbElem(ElementInDirection(index, step)))
+            next->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void frmPerTable::cmbElem_GotFocus(int index, Qt::FocusReason reason) {
+    // Coming back to the window or from a menu leaves the panel as it was; the pointer's hover
+    // has shown its element already.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        state_.HoverIndex == index)
+        return;
+    ShowElementInfo(index);
+}
+
+void frmPerTable::OpenElementMenu(int index) {
+    state_.MenuElement = qint16(index);
+    ElementButton* button = cmbElem(index);
+    mnuElement->popup(button->mapToGlobal(button->rect().center()));
 }
 
 void frmPerTable::Form_MouseMove() {
@@ -465,10 +541,28 @@ bool frmPerTable::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
         // Only the first delivery, to the focused control, not its passing on to the parents.
         const QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-        if (widget == target && widget->window() == this)
-            emit keyPreviewed(static_cast<QKeyEvent*>(event)->text());
+        if (widget == target && widget->window() == this) {
+            // A chord is a command, not typing: Alt+5 puts no "5" into the formula.
+            if (!(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+                emit keyPreviewed(key->text());
+            if (auto* button = qobject_cast<ElementButton*>(widget))
+                return cmbElem_KeyDown(int(buttons_.indexOf(button)), *key);
+        }
+    }
+    if (auto* button = qobject_cast<ElementButton*>(watched); button && button->window() == this) {
+        if (event->type() == QEvent::FocusIn)
+            cmbElem_GotFocus(int(buttons_.indexOf(button)),
+                             static_cast<QFocusEvent*>(event)->reason());
+        // The Menu key's own menu request (some platforms send one): the key press opened it.
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+            if (!mnuElement->isVisible())
+                OpenElementMenu(int(buttons_.indexOf(button)));
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

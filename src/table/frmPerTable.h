@@ -20,6 +20,7 @@
 #include "table/TableState.h"
 
 class QColorDialog;
+class QKeyEvent;
 class QMouseEvent;
 class QPushButton;
 
@@ -74,12 +75,21 @@ public:
     void cmbElem_Click(int index);
     /// Mouse button down on cmbElem(index): the right button opens the element menu on it.
     void cmbElem_MouseDown(int index, Qt::MouseButton button, const QPoint& globalPos);
+    /// Key press on focused cmbElem(index): the arrows move the focus through the table as drawn,
+    /// Shift+F10 and the Menu key open the element menu on it. True when the key was used.
+    bool cmbElem_KeyDown(int index, const QKeyEvent& key);
+    /// cmbElem(index) got the focus: the info panel shows its element, as a hover does, unless
+    /// the focus only came back with the window or from a menu.
+    void cmbElem_GotFocus(int index, Qt::FocusReason reason);
+    /// Opens the element menu for element index at its button.
+    void OpenElementMenu(int index);
     /// Pointer move over the window's background: no element is hovered any more.
     void Form_MouseMove();
     /// Pointer move over metal-line bar picKovy(index): no element is hovered any more.
     void picKovy_MouseMove(int index);
     /// A key press previewed by the window: digits, ",", "." and "x" are appended to the
-    /// calculator's formula; the focused control still gets the key.
+    /// calculator's formula; the focused control still gets the key. Chords with Alt, Ctrl or
+    /// Meta are not previewed.
     void Form_KeyPress(const QString& text);
 
     /// Docks the calculator window over the info panel and keeps it on top; sets the toggle,

@@ -1,9 +1,11 @@
 // The table as an input pad for the calculator: hovering, element clicks, typed characters and
 // the right button, through real pointer and key events.
 
+#include <QColorDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "AppFixture.h"
 #include "platform/Twips.h"
@@ -194,6 +196,98 @@ private slots:
         QCOMPARE(counter.presses, 1); // the key still reaches the control
         QCOMPARE(app.calculator->FormulaText(), formula);
         QVERIFY(!table->cmbElem(7)->isChecked());
+    }
+
+    void chords_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("plain 5 types") << int(Qt::NoModifier) << "5";
+        QTest::newRow("keypad 5 types") << int(Qt::KeypadModifier) << "5";
+        QTest::newRow("Alt+5") << int(Qt::AltModifier) << "";
+        QTest::newRow("Ctrl+5") << int(Qt::ControlModifier) << "";
+        QTest::newRow("Meta+5") << int(Qt::MetaModifier) << "";
+        QTest::newRow("Ctrl+Alt+5") << int(Qt::ControlModifier | Qt::AltModifier) << "";
+    }
+    void chords() {
+        QFETCH(int, modifiers);
+        QFETCH(QString, formula);
+        table->cmbElem(7)->setFocus();
+        QTest::sendKeyEvent(QTest::Click, table->cmbElem(7), Qt::Key_5, QStringLiteral("5"),
+                            Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(app.calculator->FormulaText(), formula);
+    }
+
+    void arrows_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("to");
+        const int up = Qt::Key_Up, down = Qt::Key_Down, left = Qt::Key_Left, right = Qt::Key_Right;
+        QTest::newRow("B down to Al, not C") << 4 << QList<int>{down} << 12;
+        QTest::newRow("Be right over the gap to B") << 3 << QList<int>{right} << 4;
+        QTest::newRow("H right to He") << 0 << QList<int>{right} << 1;
+        QTest::newRow("B left over the gap to Be") << 4 << QList<int>{left} << 3;
+        QTest::newRow("K right through row 4") << 18 << QList<int>{right, right, right} << 21;
+        QTest::newRow("Sc up: nothing above") << 20 << QList<int>{up} << 20;
+        QTest::newRow("He up: edge") << 1 << QList<int>{up} << 1;
+        QTest::newRow("Li left: edge") << 2 << QList<int>{left} << 2;
+        QTest::newRow("Fr down: nothing below") << 86 << QList<int>{down} << 86;
+        QTest::newRow("Hf down to Ku") << 71 << QList<int>{down} << 103;
+        QTest::newRow("Ku down into the lanthanides") << 103 << QList<int>{down} << 57;
+        QTest::newRow("Ce up out of them to Ku") << 57 << QList<int>{up} << 103;
+        QTest::newRow("Ce down to Th") << 57 << QList<int>{down} << 89;
+        QTest::newRow("At down to Lu") << 84 << QList<int>{down} << 70;
+        QTest::newRow("Lw right: edge") << 102 << QList<int>{right} << 102;
+        const QList<int> tenRight(10, right);
+        QTest::newRow("Cu by arrows from H") << 0 << QList<int>{down, down, down} + tenRight << 28;
+    }
+    void arrows() {
+        QFETCH(int, from);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, to);
+        table->cmbElem(from)->setFocus(Qt::TabFocusReason);
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), table->cmbElem(to));
+        // The panel shows the focused element, as a hover does.
+        QCOMPARE(table->lblEl_Info(0)->text(), EnglishNameShown(to));
+        QCOMPARE(app.calculator->FormulaText(), QString());
+    }
+
+    void keysOpenTheElementMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
+        QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier) << false;
+    }
+    void keysOpenTheElementMenu() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        table->cmbElem(28)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(table->cmbElem(28), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (opens) {
+            QTRY_VERIFY(table->mnuElement->isVisible());
+            QCOMPARE(table->State().MenuElement, 28);
+            QVERIFY(table->mnuElement->geometry().contains(
+                table->cmbElem(28)->mapToGlobal(table->cmbElem(28)->rect().center())));
+            table->mnuElement->hide();
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!table->mnuElement->isVisible());
+        }
+    }
+
+    void colourDialogGivesTheActivationBack() {
+        app.calculator->raise();
+        QTimer::singleShot(0, table->codDialog, [this] {
+            QTRY_VERIFY(table->codDialog->isVisible());
+            table->codDialog->reject();
+        });
+        table->mnuBarva_Click(0);
+        QTRY_VERIFY(table->isActiveWindow());
     }
 
     void rightButtonOpensTheElementMenu() {

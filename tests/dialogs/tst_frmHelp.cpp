@@ -9,8 +9,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -28,6 +30,9 @@ private slots:
     void largestDocumentIsShown();
     void window();
     void keysChangeNothing();
+    void keysRead_data();
+    void keysRead();
+    void selectAllAndCopy();
     void mouseSelects();
     void okCloses();
 };
@@ -175,6 +180,63 @@ void tst_frmHelp::keysChangeNothing() {
     QCOMPARE(box->toPlainText(), before);
     QTest::keyClick(box, Qt::Key_Escape);
     QVERIFY2(help.isVisible(), "a key in the help box is discarded, not passed to the window");
+}
+
+void tst_frmHelp::keysRead_data() {
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("scrolled"); // "top", "between" or "bottom"
+    QTest::addColumn<bool>("selected");
+    const QKeyCombination pageDown(Qt::Key_PageDown), pageUp(Qt::Key_PageUp), down(Qt::Key_Down);
+    const QKeyCombination toEnd(Qt::ControlModifier, Qt::Key_End);
+    const QKeyCombination toStart(Qt::ControlModifier, Qt::Key_Home);
+    const QKeyCombination selectLine(Qt::ShiftModifier, Qt::Key_End);
+    QTest::newRow("PgDn") << QList{pageDown} << "between" << false;
+    QTest::newRow("PgDn, PgUp") << QList{pageDown, pageDown, pageUp, pageUp} << "top" << false;
+    QTest::newRow("Ctrl+End") << QList{toEnd} << "bottom" << false;
+    QTest::newRow("Ctrl+End, Ctrl+Home") << QList{toEnd, toStart} << "top" << false;
+    QTest::newRow("arrow down a screen") << QList<QKeyCombination>(80, down) << "between" << false;
+    QTest::newRow("Shift+End selects") << QList{selectLine} << "top" << true;
+    QTest::newRow("keypad PgDn") << QList{QKeyCombination(Qt::KeypadModifier, Qt::Key_PageDown)}
+                                 << "between" << false;
+}
+
+void tst_frmHelp::keysRead() {
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, scrolled);
+    QFETCH(bool, selected);
+    frmHelp help(QIcon(), nullptr, QFileInfo(QStringLiteral(TESSARO_HELP_DOCUMENT)).absolutePath());
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QTextEdit* box = Box(help);
+    const QString before = box->toPlainText();
+    const QScrollBar* bar = box->verticalScrollBar();
+    QVERIFY2(bar->maximum() > bar->pageStep(), "the document is longer than two screens");
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(box, key.key(), key.keyboardModifiers());
+    // The caret is kept in view, not the page edge: the document margin either way still counts.
+    const int slack = bar->pageStep() / 4;
+    const QString where = bar->value() <= slack                    ? QStringLiteral("top")
+                          : bar->value() >= bar->maximum() - slack ? QStringLiteral("bottom")
+                                                                   : QStringLiteral("between");
+    QCOMPARE(where, scrolled);
+    QCOMPARE(box->textCursor().hasSelection(), selected);
+    QCOMPARE(box->toPlainText(), before);
+    QVERIFY(help.isVisible());
+}
+
+void tst_frmHelp::selectAllAndCopy() {
+    frmHelp help(QIcon(), nullptr, QFileInfo(QStringLiteral(TESSARO_HELP_DOCUMENT)).absolutePath());
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(Box(help), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Box(help), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(copied.contains(QStringLiteral("Keyboard shortcuts")));
+    QCOMPARE(copied.size(), Box(help)->toPlainText().size());
+    // The selection is there to copy; a key that would replace it is still discarded.
+    QTest::keyClick(Box(help), Qt::Key_X);
+    QVERIFY(Box(help)->toPlainText().contains(QStringLiteral("Keyboard shortcuts")));
 }
 
 void tst_frmHelp::mouseSelects() {

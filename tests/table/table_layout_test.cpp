@@ -2,7 +2,10 @@
 // the user colour key order, record splitting and ColorValue conversion.
 
 #include <QRect>
+#include <QString>
 #include <QTest>
+#include <cstdlib>
+#include <utility>
 
 #include "resources/elements/ElementStrings.h"
 #include "table/ColorMenu.h"
@@ -47,6 +50,7 @@ private slots:
     void blockAndStateSets_data();
     void blockAndStateSets();
     void buttonsTouchButNeverOverlap();
+    void everyArrowStepCanBeUndone();
     void colorMenuItems_data();
     void colorMenuItems();
     void userColorKeyOrder();
@@ -104,6 +108,33 @@ void TableLayoutTest::buttonsTouchButNeverOverlap() {
     QCOMPARE(ButtonRect(18).bottom() + 1, ButtonRect(36).top());
     QCOMPARE(ButtonRect(58).right() + 1, ButtonRect(59).left());
     QCOMPARE(ButtonRect(103).topLeft(), QPoint(1890, 2955));
+}
+
+// An arrow leads to a drawn button in its own row or column, and the opposite arrow leads back.
+void TableLayoutTest::everyArrowStepCanBeUndone() {
+    const std::pair<GridStep, GridStep> opposites[] = {{GridStep::Left, GridStep::Right},
+                                                       {GridStep::Right, GridStep::Left},
+                                                       {GridStep::Up, GridStep::Down},
+                                                       {GridStep::Down, GridStep::Up}};
+    const auto places = ElementPlacements();
+    for (int index = 0; index < int(places.size()); ++index) {
+        for (const auto& [step, back] : opposites) {
+            const int next = ElementInDirection(index, step);
+            if (next < 0)
+                continue;
+            QVERIFY(next < int(places.size()) && next != index);
+            const ElementPlace& from = places[std::size_t(index)];
+            const ElementPlace& to = places[std::size_t(next)];
+            if (step == GridStep::Left || step == GridStep::Right)
+                QCOMPARE(to.top, from.top);
+            else
+                QVERIFY(std::abs(to.left - from.left) < ElementButtonWidth / 2);
+            QVERIFY2(ElementInDirection(next, back) == index,
+                     qPrintable(QStringLiteral("%1 and back from %2").arg(index).arg(next)));
+        }
+    }
+    QCOMPARE(ElementInDirection(-1, GridStep::Left), -1);
+    QCOMPARE(ElementInDirection(104, GridStep::Down), -1);
 }
 
 void TableLayoutTest::colorMenuItems_data() {

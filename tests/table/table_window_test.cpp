@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
 
 #include "TableTestSupport.h"
 #include "platform/Twips.h"
@@ -250,8 +251,15 @@ void TableWindowTest::placement() {
     QCOMPARE(button->font().family(), QStringLiteral("Tahoma"));
     QVERIFY(button->font().bold());
     QCOMPARE(button->accessibleName(), ElementString(RecordKey(index)).section(u';', 0, 0));
-    QCOMPARE(button->accessibleDescription(),
-             QStringLiteral("%1, atomic number %2").arg(caption).arg(index + 1));
+    // Symbol, number, the state as the legend names it and the block its face colour shows.
+    const auto legend = LegendFields();
+    const auto shown = std::size_t(std::find(legend.begin(), legend.end(), text) - legend.begin());
+    QVERIFY(shown < legend.size());
+    QCOMPARE(button->accessibleDescription(), QStringLiteral("%1, atomic number %2, %3, %4-block")
+                                                  .arg(caption)
+                                                  .arg(index + 1)
+                                                  .arg(QString::fromUtf8(LegendCaptions()[shown]))
+                                                  .arg(QChar(u"spdf"[int(background)])));
 }
 
 void TableWindowTest::placeElementOutsideTheTableOnlyRepaintsTheLegend_data() {

@@ -1,0 +1,130 @@
+#include "calculator/FormulaBoxAccessible.h"
+
+#include <QAccessibleWidget>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <algorithm>
+
+#include "calculator/FormulaBox.h"
+
+namespace tessaro {
+namespace {
+
+class FormulaBoxAccessible : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+public:
+    explicit FormulaBoxAccessible(FormulaBox* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Box()->isReadOnly();
+        state.selectableText = true;
+        state.multiLine = false; // one line, however the control underneath is built
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? Plain() : QAccessibleWidget::text(t);
+    }
+
+    // Reading.
+    QString text(int startOffset, int endOffset) const override {
+        return Plain().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Plain().size()); }
+    int cursorPosition() const override { return Box()->textCursor().position(); }
+    void setCursorPosition(int position) override { Select(position, position); }
+    int selectionCount() const override { return Box()->textCursor().hasSelection() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        const QTextCursor cursor = Box()->textCursor();
+        const bool any = selectionIndex == 0 && cursor.hasSelection();
+        *startOffset = any ? cursor.selectionStart() : 0;
+        *endOffset = any ? cursor.selectionEnd() : 0;
+    }
+    void addSelection(int startOffset, int endOffset) override { Select(startOffset, endOffset); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        Select(startOffset, endOffset);
+    }
+    void removeSelection(int) override {
+        QTextCursor cursor = Box()->textCursor();
+        cursor.clearSelection();
+        Box()->setTextCursor(cursor);
+    }
+    QRect characterRect(int offset) const override {
+        QTextCursor cursor(Box()->document());
+        cursor.setPosition(Clamp(offset));
+        QRect place = Box()->cursorRect(cursor);
+        const QString plain = Plain();
+        place.setWidth(offset < plain.size() ? Box()->fontMetrics().horizontalAdvance(plain[offset])
+                                             : 1);
+        return QRect(Box()->viewport()->mapToGlobal(place.topLeft()), place.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Box()->cursorForPosition(Box()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int startIndex, int) override {
+        QTextCursor cursor(Box()->document());
+        cursor.setPosition(Clamp(startIndex));
+        const QRect place = Box()->cursorRect(cursor);
+        Box()->horizontalScrollBar()->setValue(Box()->horizontalScrollBar()->value() +
+                                               place.left());
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        Q_UNUSED(offset);
+        return QString();
+    }
+
+    // Editing, through the box's document: its formatting and automatic result follow as for
+    // typed text.
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (Box()->isReadOnly())
+            return;
+        Select(startOffset, endOffset);
+        Box()->insertPlainText(text);
+    }
+
+private:
+    FormulaBox* Box() const { return static_cast<FormulaBox*>(widget()); }
+    QString Plain() const { return Box()->toPlainText(); }
+    int Clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
+    void Select(int anchor, int position) {
+        QTextCursor cursor(Box()->document());
+        cursor.setPosition(Clamp(anchor));
+        cursor.setPosition(Clamp(position), QTextCursor::KeepAnchor);
+        Box()->setTextCursor(cursor);
+    }
+};
+
+QAccessibleInterface* FormulaBoxFactory(const QString&, QObject* object) {
+    auto* box = qobject_cast<FormulaBox*>(object);
+    return box ? new FormulaBoxAccessible(box) : nullptr;
+}
+
+} // namespace
+
+void InstallFormulaBoxAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(FormulaBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace tessaro

@@ -1,0 +1,229 @@
+#!/usr/bin/python3
+"""What a screen reader finds in Tessaro, read through AT-SPI (pyatspi) on a real session bus.
+
+    atspi_check.py PROGRAM
+
+Starts PROGRAM with accessibility on, walks its tree from the AT-SPI registry and checks the
+names and roles of the calculator's controls and of all 104 element buttons, reads the result
+through the Text interface and counts the text events that one typed character raises in the
+formula box. Prints one line per check; exits 0 when all passed, 1 at the first failure.
+Needs DISPLAY (an X server with a window manager) and a session bus with the AT-SPI bus.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PATIENCE = 30  # seconds for anything the program should do at once, on a loaded machine
+checks = 0
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def check(condition, message):
+    global checks
+    if not condition:
+        fail(message)
+    checks += 1
+    print("ok: " + message)
+
+
+def wait_for(find, what):
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    fail("not found within %d s: %s" % (PATIENCE, what))
+
+
+def descendants(node):
+    """Every accessible below node, depth first; a child that cannot be read is skipped."""
+    for index in range(node.childCount):
+        try:
+            child = node.getChildAtIndex(index)
+        except Exception:
+            continue
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def frame(app, title):
+    for child in app:
+        if child is not None and child.getRoleName() == "frame" and child.name == title:
+            return child
+    return None
+
+
+def named(root, name, role=None):
+    for node in descendants(root):
+        if node.name == name and (role is None or node.getRoleName() == role):
+            return node
+    return None
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("press" in names or "Press" in names, "%r offers the press action" % node.name)
+    action.doAction(names.index("press" if "press" in names else "Press"))
+
+
+def run(program):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               QT_FONT_DPI="96")
+    log = open(os.path.join(os.environ.get("A11Y_WORK", "/tmp"), "tessaro.log"), "w")
+    child = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=log,
+                             stderr=subprocess.STDOUT)
+    try:
+        checks_on(child.pid)
+    finally:
+        child.terminate()
+        try:
+            child.wait(10)
+        except subprocess.TimeoutExpired:
+            child.kill()
+
+
+def checks_on(pid):
+    app = wait_for(lambda: application(pid), "the program on the AT-SPI bus")
+    calculator = wait_for(lambda: frame(app, "Tessaro"), "the calculator frame")
+
+    # --- the calculator --------------------------------------------------------------------
+    formula = wait_for(lambda: named(calculator, "formula"), "the formula box")
+    check(formula.getRoleName() in ("text", "entry"), "formula box is a text field (%s)"
+          % formula.getRoleName())
+    check(formula.getState().contains(pyatspi.STATE_EDITABLE), "formula box is editable")
+    # Qt's bridge sets no single-line state, not even for its one-line fields; the multi-line
+    # state is what a reader would go by.
+    check(not formula.getState().contains(pyatspi.STATE_MULTI_LINE),
+          "formula box does not say it is multi-line")
+    for name in ("calculate", "clear"):
+        button = named(calculator, name)
+        check(button is not None and button.getRoleName() == "push button",
+              "%r is a push button" % name)
+    result = named(calculator, "MW:", "text")
+    check(result is not None, "the result box is named by its label \"MW:\"")
+    check(result.description == "g . mol-1", "the result box carries its unit as one text")
+    labelled = [r for r in result.getRelationSet()
+                if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    check(labelled and labelled[0].getTarget(0).name == "MW:",
+          "the result box is labelled by \"MW:\"")
+    unit = named(calculator, "g . mol-1", "label")
+    check(unit is not None and showing(unit), "the unit reads as one label \"g . mol-1\"")
+    check(not any(node.name == "-1" and showing(node) for node in descendants(calculator)),
+          "the raised \"-1\" is not read on its own")
+
+    # A formula typed through the EditableText interface, calculated by the button's action.
+    editable = formula.queryEditableText()
+    editable.setTextContents("H2O")
+    wait_for(lambda: text_of(formula) == "H2O", "the formula H2O in the box")
+    press(named(calculator, "calculate", "push button"))
+    wait_for(lambda: text_of(result) != "", "a result")
+    check(text_of(result) == "18.01534", "the result reads 18.01534 through the Text interface")
+
+    # --- one keystroke --------------------------------------------------------------------
+    events = []
+
+    def listen(event):
+        if event.source == formula:
+            events.append((event.type, event.detail1, event.detail2, event.any_data))
+
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tessaro$",
+                    "windowactivate", "--sync"], check=False, timeout=PATIENCE)
+    formula.queryComponent().grabFocus()
+    wait_for(lambda: formula.getState().contains(pyatspi.STATE_FOCUSED), "focus in the formula")
+    text = formula.queryText()
+    text.setCaretOffset(text.characterCount)
+    pyatspi.Registry.registerEventListener(listen, "object:text-changed")
+    subprocess.run(["xdotool", "type", "--delay", "0", "2"], check=True, timeout=PATIENCE)
+    wait_for(lambda: text_of(formula) == "H2O2", "the typed 2 in the formula")
+    deadline = time.monotonic() + 2
+    while time.monotonic() < deadline:  # late events of the same keystroke
+        pyatspi.Registry.pumpQueuedEvents()
+        time.sleep(0.05)
+    pyatspi.Registry.deregisterEventListener(listen, "object:text-changed")
+    print("one keystroke raised %d text events: %r" % (len(events), events))
+    inserts = [e for e in events if e[0].startswith("object:text-changed:insert")]
+    deletes = [e for e in events if e[0].startswith("object:text-changed:delete")]
+    check(any(e[3] == "2" for e in inserts), "the keystroke is announced as an insert of \"2\"")
+    if os.environ.get("A11Y_ONE_EVENT_PER_KEY", "1") == "1":
+        check(len(inserts) == 1 and not deletes,
+              "one keystroke is one change: %d inserts, %d deletes" % (len(inserts),
+                                                                         len(deletes)))
+
+    # --- the table ------------------------------------------------------------------------
+    show_table = wait_for(lambda: named(calculator, "Show Table"), "the \"Show Table\" item")
+    action = show_table.queryAction()
+    action.doAction(0)
+    table = wait_for(lambda: frame(app, "Periodic Table of The Elements"), "the table frame")
+    pattern = re.compile(r"^(\w+), atomic number (\d+), "
+                         r"(gas|liquid|solid|synthetically prepared), ([spdf])-block$")
+    elements = {}
+    for node in descendants(table):
+        match = pattern.match(node.description or "")
+        if match:
+            elements[int(match.group(2))] = (node, match.group(1))
+    check(sorted(elements) == list(range(1, 105)), "104 element buttons, numbers 1 to 104")
+    for number, (node, symbol) in sorted(elements.items()):
+        if node.getRoleName() != "push button" or not node.name or node.name == symbol:
+            fail("element %d (%s): role %s, name %r" % (number, symbol, node.getRoleName(),
+                                                         node.name))
+        if node.getState().contains(pyatspi.STATE_CHECKABLE):
+            fail("element %d (%s) announces itself checkable" % (number, symbol))
+    check(True, "every element button is a push button named in English, not checkable")
+    for number, name, symbol in ((1, "Hydrogen", "H"), (29, "Copper", "Cu"),
+                                 (104, "Kurtzatovium", "Ku")):
+        node, shown = elements[number]
+        check(node.name.lower() == name.lower() and shown == symbol,
+              "element %d is %r (%s)" % (number, node.name, shown))
+    for name in ("calculator window on top", "close element info", "close crystal structures"):
+        check(named(table, name) is not None, "the table names %r" % name)
+    info_item = wait_for(lambda: named(table, "element info"), "the \"element info\" item")
+    if not named(table, "close element info").getState().contains(pyatspi.STATE_SHOWING):
+        info_item.queryAction().doAction(0)
+    pairs = [node.name for node in descendants(table) if re.match(r"^atomic number: \d+$",
+                                                                   node.name)]
+    check(len(pairs) == 1, "the info panel reads %r as one caption-value pair" % (pairs[:1],))
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        return 2
+    run(sys.argv[1])
+    print("all %d checks passed" % checks)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
