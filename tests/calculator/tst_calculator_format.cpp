@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -181,10 +182,12 @@ private slots:
         QTextCursor place = box->textCursor();
         place.setPosition(caret);
         box->setTextCursor(place);
+        QSignalSpy moved(box, &QTextEdit::cursorPositionChanged);
         if (key == Qt::Key_O)
             QTest::keyClick(box, 'O');
         else
             QTest::keyClick(box, Qt::Key(key));
+        QCOMPARE(moved.count(), 1);
         for (int i = 0; i < looks.size(); ++i) {
             const bool lowered = looks[i] == u'L';
             const std::pair<qreal, int> expected{lowered ? 8.0 : 9.0, lowered ? -50 : 0};
