@@ -7,7 +7,7 @@ seconds=${1:-30}
 dir="$here/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTESSARO_FUZZ=ON -DTESSARO_SANITIZE=ON -DTESSARO_BENCH=OFF >/dev/null
-# Each fuzz/<folder>/fuzz_<name>.cpp is one target, seeded from fuzz/<folder>/corpus.
+# Each fuzz/<folder>/fuzz_<name>.cpp is one target, starting from the inputs in fuzz/<folder>/corpus.
 sources=$(ls "$here"/fuzz/*/fuzz_*.cpp)
 for source in $sources; do
   cmake --build "$dir" -j"$(nproc)" --target "$(basename "$source" .cpp)"
@@ -18,14 +18,14 @@ for source in $sources; do
   [ -n "$target" ] || { echo "$name was not built"; exit 1; }
   corpus="$dir/corpus-$name"
   mkdir -p "$corpus"
-  seeds="$(dirname "$source")/corpus"
+  inputs="$(dirname "$source")/corpus"
   # A target may name libFuzzer flags of its own (one a line) in fuzz/<folder>/fuzz_<name>.flags.
   flags=()
   if [ -f "${source%.cpp}.flags" ]; then mapfile -t flags <"${source%.cpp}.flags"; fi
   echo "-- $name for ${seconds}s"
   log="$dir/$name.log"
   if ! ASAN_OPTIONS=detect_leaks=0 "$target" "${flags[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-      "$corpus" "$seeds" >"$log" 2>&1; then
+      "$corpus" "$inputs" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "$name found a failure"
     exit 1

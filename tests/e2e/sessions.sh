@@ -322,7 +322,7 @@ CTop=2250
 TLeft=3000
 TTop=4500
 EOF
-  cp "$XDG_CONFIG_HOME/$SETTINGS_NAME" "$XS_WORK/seeded.ini"
+  cp "$XDG_CONFIG_HOME/$SETTINGS_NAME" "$XS_WORK/stored.ini"
   xs_spawn env QT_QPA_PLATFORM=wayland "$program" >>"$XS_WORK/tessaro.log" 2>&1
   app_pid=$XS_LAST_PID
   sleep 3
@@ -341,7 +341,7 @@ EOF
   pass "the close wrote the settings (auto=$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" profile auto))"
   for key in profile/CLeft profile/CTop profile/TLeft profile/TTop; do
     local want got
-    want=$(setting "$XS_WORK/seeded.ini" "${key%/*}" "${key#*/}")
+    want=$(setting "$XS_WORK/stored.ini" "${key%/*}" "${key#*/}")
     got=$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" "${key%/*}" "${key#*/}")
     [ "$got" = "$want" ] || fail "$key: stored $want, after the close $got"
     pass "$key still $got"
