@@ -10,7 +10,8 @@
 namespace tessaro {
 
 /// Makes widget report role to assistive technology; a Button also offers the press action,
-/// which clicks a QAbstractButton and raises the clicked() signal of any other widget.
+/// which clicks a QAbstractButton and raises the clicked() signal of any other widget. Only for
+/// widgets of this program's own classes: Qt's classes keep the interfaces Qt gives them.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
 /// A label that assistive technology leaves out (it reports itself invisible): a piece of text

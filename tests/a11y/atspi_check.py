@@ -176,10 +176,8 @@ def checks_on(pid):
     inserts = [e for e in events if e[0].startswith("object:text-changed:insert")]
     deletes = [e for e in events if e[0].startswith("object:text-changed:delete")]
     check(any(e[3] == "2" for e in inserts), "the keystroke is announced as an insert of \"2\"")
-    if os.environ.get("A11Y_ONE_EVENT_PER_KEY", "1") == "1":
-        check(len(inserts) == 1 and not deletes,
-              "one keystroke is one change: %d inserts, %d deletes" % (len(inserts),
-                                                                         len(deletes)))
+    check(len(inserts) == 1 and not deletes,
+          "one keystroke is one change: %d inserts, %d deletes" % (len(inserts), len(deletes)))
 
     # --- the table ------------------------------------------------------------------------
     show_table = wait_for(lambda: named(calculator, "Show Table"), "the \"Show Table\" item")

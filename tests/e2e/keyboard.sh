@@ -146,9 +146,9 @@ help=$(xs_find_window '^Tessaro Help' 90) || fail "F1 showed no help window"
 wait_active "$help" "the help window"
 sleep 0.5
 before=$(picture_of "$help")
+help_changed() { [ "$(picture_of "$help")" != "$before" ]; }
 xdotool key Next
-xs_wait_for "$PATIENCE" eval '[ "$(picture_of "$help")" != "$before" ]' ||
-  fail "PgDn left the help window as it was"
+xs_wait_for "$PATIENCE" help_changed || fail "PgDn left the help window as it was"
 pass "PgDn changes what the help window shows"
 xdotool key alt+o
 xs_wait_for "$PATIENCE" xs_no_window '^Tessaro Help' || fail "Alt+O did not close the help"
