@@ -36,6 +36,9 @@ bool FillTemporary(QTemporaryFile& file, const QByteArray& ini, const QString& f
 QVariantMap AllValues(const QSettings& settings) {
     QVariantMap values;
     for (const QString& keyPath : settings.allKeys()) {
+        // A line such as "=x" lists an empty key, which QSettings refuses to look up.
+        if (keyPath.isEmpty())
+            continue;
         const QVariant value = settings.value(keyPath);
         if (value.isValid())
             values.insert(keyPath, value);

@@ -436,7 +436,9 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched() {
 
 void SettingsStoreTest::brokenSectionHeaderStillStores() {
     // "[" alone lists its keys as "/Cp", which read nothing and come back under [General].
-    writeStore(GoodStore + "[\nCp=700\n");
+    // "=x" before any section lists an empty key, which must not be looked up.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Empty key")));
+    writeStore("=x\n" + GoodStore + "[\nCp=700\n");
     QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 650.0f);
     QCOMPARE(ReadPlace(SectionProfile, KeyTTop), 900.0f);
