@@ -16,6 +16,8 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xsession.sh
 source "$here/xsession.sh"
+# shellcheck source=clipboard.sh
+source "$here/clipboard.sh"
 
 if [ $# -lt 2 ]; then
   echo "usage: $0 PROGRAM SOURCE_DIR [SCREENSHOT_DIR]" >&2
@@ -131,30 +133,7 @@ hover() {
 
 # --- clipboard -------------------------------------------------------------------------------
 
-readonly SENTINEL='-- no copy yet --'
-
-clipboard_out() { timeout 10 xclip -o -selection clipboard 2>/dev/null; }
-clipboard_is_sentinel() { [ "$(clipboard_out)" = "$SENTINEL" ]; }
-
-# Puts a marker on the clipboard, owned by an xclip of ours until the program takes the
-# clipboard over, so a copy that never happened cannot pass for one.
-clipboard_arm() {
-  printf '%s' "$SENTINEL" >"$XS_WORK/sentinel"
-  xs_spawn xclip -quiet -selection clipboard -i "$XS_WORK/sentinel" >/dev/null 2>&1
-  xs_wait_for "$PATIENCE" clipboard_is_sentinel || fail "could not put a marker on the clipboard"
-}
-
-# Waits until the program has put something on the clipboard; writes it to the file given.
-clipboard_take() {
-  local file=$1 deadline=$((SECONDS + PATIENCE))
-  while :; do
-    if clipboard_out >"$file" && ! cmp -s "$file" "$XS_WORK/sentinel"; then
-      return 0
-    fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "nothing was copied to the clipboard"
-    sleep 0.1
-  done
-}
+# clipboard_arm, clipboard_take and clipboard_out come from clipboard.sh.
 
 # --- windows ---------------------------------------------------------------------------------
 

@@ -13,6 +13,8 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xsession.sh
 source "$here/xsession.sh"
+# shellcheck source=clipboard.sh
+source "$here/clipboard.sh"
 
 if [ $# -ne 1 ]; then
   echo "usage: $0 PROGRAM" >&2
@@ -27,7 +29,6 @@ trap xs_cleanup EXIT
 trap 'exit 1' INT TERM
 
 readonly PATIENCE=30
-readonly SENTINEL='-- no copy yet --'
 
 fail() {
   echo "FAIL: $*"
@@ -42,25 +43,6 @@ step() { echo "--- $*"; }
 
 wait_active() {
   xs_wait_for "$PATIENCE" xs_is_active "$1" || fail "$2 did not become the active window"
-}
-
-clipboard_out() { timeout 10 xclip -o -selection clipboard 2>/dev/null; }
-clipboard_is_sentinel() { [ "$(clipboard_out)" = "$SENTINEL" ]; }
-# A marker on the clipboard, so that a copy that never happened cannot pass for one.
-clipboard_arm() {
-  printf '%s' "$SENTINEL" >"$XS_WORK/sentinel"
-  xs_spawn xclip -quiet -selection clipboard -i "$XS_WORK/sentinel" >/dev/null 2>&1
-  xs_wait_for "$PATIENCE" clipboard_is_sentinel || fail "could not put a marker on the clipboard"
-}
-clipboard_take() {
-  local file=$1 deadline=$((SECONDS + PATIENCE))
-  while :; do
-    if clipboard_out >"$file" && ! cmp -s "$file" "$XS_WORK/sentinel"; then
-      return 0
-    fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "nothing was copied to the clipboard"
-    sleep 0.1
-  done
 }
 
 # True while a pop-up menu of the program (an override-redirect window of its class) is shown.
