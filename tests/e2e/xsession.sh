@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Shared helpers for driving Tessaro on a real X server: a private Xvfb at 96 DPI with openbox,
 # bounded waits for windows, frame-aware geometry and cleanup of every process started here.
-# Sourced by tests/e2e/desktop.sh and bench/app/desktop-bench.sh; not run on its own.
+# Sourced by the scripts in tests/e2e and tests/a11y and by bench/app/desktop-bench.sh; not run on
+# its own.
 
 # Exit code CTest reads as "skipped" (SKIP_RETURN_CODE in tests/e2e/CMakeLists.txt).
 readonly XS_SKIP=77
