@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <cstdint>
@@ -42,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     const std::vector<tessaro::DigitMark> marks = tessaro::BuildDigitMarks(text);
+    const qreal boxPoints = box.document()->defaultFont().pointSizeF();
     std::size_t next = 0;
     for (int position = 1; position <= text.size(); ++position) {
         const bool count = tessaro::IsCountCharacter(text.at(position - 1));
@@ -53,13 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         QTextCursor probe(box.document());
         probe.setPosition(position);
+        // A character without a size of its own is shown in the box's size; a coefficient of
+        // that size may keep the letters' format.
         const qreal points = probe.charFormat().fontPointSize();
+        const qreal shown = points > 0 ? points : boxPoints;
         if (marked) {
             const bool lowered = marks[next].kind == tessaro::DigitKind::Lowered;
-            if (points != (lowered ? tessaro::LoweredPointSize : tessaro::CoefficientPointSize))
+            if (shown != (lowered ? tessaro::LoweredPointSize : tessaro::CoefficientPointSize))
                 std::abort();
             ++next;
-        } else if (points == tessaro::LoweredPointSize || points == tessaro::CoefficientPointSize) {
+        } else if (shown != boxPoints) {
             std::abort();
         }
     }
