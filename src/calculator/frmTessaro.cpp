@@ -223,6 +223,8 @@ void frmTessaro::Load() {
 }
 
 void frmTessaro::closeEvent(QCloseEvent* event) {
+    // What this close stores, the table's values included, replaces the file once.
+    const SettingsBatch batch;
     emit unloading();
     WriteBool(SectionProfile, KeyAuto, autoCalc_);
     // Natively on Wayland the window's place is unknown; the stored one stays.

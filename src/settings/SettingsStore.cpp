@@ -3,15 +3,11 @@
 #include <optional>
 #include <utility>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
-#include <QPointer>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
-#include <QThread>
 #include <QtDebug>
 
 #include "platform/RegularFile.h"
@@ -133,39 +129,6 @@ Batch& OpenBatch() {
     return batch;
 }
 
-// Makes every close event one batch: the close is delivered again inside a batch, so the table
-// closing within the calculator's close joins it, and the file is replaced once afterwards.
-class CloseBatches : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Close || delivering_)
-            return QObject::eventFilter(watched, event);
-        delivering_ = true;
-        {
-            SettingsBatch batch;
-            QCoreApplication::sendEvent(watched, event);
-        }
-        delivering_ = false;
-        return true;
-    }
-
-private:
-    bool delivering_ = false;
-};
-
-// Installs the close batching once per application object, from its own thread.
-void WatchCloses() {
-    static QPointer<CloseBatches> watcher;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (watcher || !app || QThread::currentThread() != app->thread())
-        return;
-    watcher = new CloseBatches(app);
-    app->installEventFilter(watcher);
-}
-
 } // namespace
 
 SettingsBatch::SettingsBatch() {
@@ -192,7 +155,6 @@ QString SettingsFilePath() {
 }
 
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultText) {
-    WatchCloses();
     const QString keyPath = KeyPath(section, key);
     // A write not yet stored is what the next read must see.
     const QList<IniValue>& pending = OpenBatch().writes;
@@ -207,7 +169,6 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
 }
 
 bool StoreSetting(const QString& section, const QString& key, const QString& text) {
-    WatchCloses();
     const IniValue value{KeyPath(section, key), text};
     if (OpenBatch().depth > 0) {
         OpenBatch().writes.append(value);

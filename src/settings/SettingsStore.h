@@ -32,7 +32,8 @@ bool StoreSetting(const QString& section, const QString& key, const QString& tex
 QString SettingsFilePath();
 
 /// Gathers the writes made while it lives and stores them in one replacement of the file when the
-/// outermost batch ends. While an application object exists, each window close is a batch.
+/// outermost batch ends. Each window close is one: the table closing within the calculator's close
+/// joins the calculator's batch.
 class SettingsBatch {
 public:
     SettingsBatch();

@@ -507,6 +507,7 @@ void frmPerTable::SaveTableSettings() {
 }
 
 void frmPerTable::closeEvent(QCloseEvent* event) {
+    const SettingsBatch batch;
     SaveTableSettings();
     event->accept();
 }

@@ -92,6 +92,8 @@ private slots:
         connect(calculator.get(), &frmTessaro::unloading, this, [&] {
             checked = true;
             QVERIFY(!table->isVisible());
+            // The table's values wait for the calculator's: the close writes the file once.
+            QVERIFY(!QFile::exists(SettingsFilePath()));
             QCOMPARE(Stored(KeyTLeft), QStringLiteral("510"));
             QCOMPARE(Stored(KeyInTable), QStringLiteral("0"));
             QCOMPARE(Stored(KeyAuto), QStringLiteral("<absent>"));

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -87,7 +86,6 @@ private slots:
     void nulInListStillStores();
     void batchIsOneReplacement();
     void failedBatchKeepsOldFile();
-    void closeEventIsOneBatch();
     void readOnlyFolderReadsAndKeepsFile();
 
 private:
@@ -496,43 +494,6 @@ void SettingsStoreTest::failedBatchKeepsOldFile() {
     QCOMPARE(storeContent(), GoodStore);
     QCOMPARE(QDir(m_config).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Ostrin Tessaro.ini"});
-}
-
-namespace {
-
-// Writes two values while it handles a close, and notes what the file held meanwhile.
-class ClosingObject : public QObject {
-public:
-    QByteArray seenWhileClosing;
-    QString path;
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() != QEvent::Close)
-            return QObject::event(event);
-        WritePlace(SectionProfile, KeyTLeft, 4000);
-        WritePlace(SectionProfile, KeyTTop, 5000);
-        QFile file(path);
-        seenWhileClosing = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("none");
-        event->accept();
-        return true;
-    }
-};
-
-} // namespace
-
-void SettingsStoreTest::closeEventIsOneBatch() {
-    writeStore(GoodStore);
-    // The first read of a run watches the application's close events.
-    QCOMPARE(ReadPlace(SectionProfile, KeyTLeft), 800.0f);
-    ClosingObject closing;
-    closing.path = storePath();
-    QEvent close(QEvent::Close);
-    QCoreApplication::sendEvent(&closing, &close);
-    QCOMPARE(closing.seenWhileClosing, GoodStore);
-    const QStringList profile = sectionLines(QStringLiteral("profile"));
-    QVERIFY(profile.contains(QStringLiteral("TLeft=4000")));
-    QVERIFY(profile.contains(QStringLiteral("TTop=5000")));
 }
 
 void SettingsStoreTest::readOnlyFolderReadsAndKeepsFile() {
