@@ -47,9 +47,8 @@ void PasteCycle(benchmark::State& state, const QString& formula) {
 
 // One key at the end of a formula of the box's greatest length less one: a count after a
 // letter, which the box first gives the letter's look.
-void BM_KeyAt32766(benchmark::State& state) {
+void KeyCycle(benchmark::State& state, const QString& formula) {
     auto* box = calculator->findChild<QTextEdit*>(QStringLiteral("rtbVzorec"));
-    const QString formula = Repeated(QStringLiteral("CuSO4.5H2O"), 32765) + u'O';
     for (auto _ : state) {
         state.PauseTiming();
         calculator->SetFormulaText(formula);
@@ -58,6 +57,15 @@ void BM_KeyAt32766(benchmark::State& state) {
         QKeyEvent digit(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
         QApplication::sendEvent(box, &digit);
     }
+}
+
+void BM_KeyAt32766(benchmark::State& state) {
+    KeyCycle(state, Repeated(QStringLiteral("CuSO4.5H2O"), 32765) + u'O');
+}
+
+// The same key at the end of the text with the most format runs.
+void BM_KeyAtAlternating32766(benchmark::State& state) {
+    KeyCycle(state, Repeated(QStringLiteral("H2"), 32765) + u'H');
 }
 
 void BM_TypedFormula60(benchmark::State& state) {
@@ -87,6 +95,7 @@ void BM_PastedWithoutCounts32767(benchmark::State& state) {
 
 BENCHMARK(BM_TypedFormula60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyAt32766)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyAtAlternating32766)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PastedText32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteOver32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PastedAlternating32767)->Unit(benchmark::kMillisecond);
