@@ -55,7 +55,9 @@ QString FailureTip(QStringView formula) {
 Calculation CalculationFor(QStringView formula, const QString& decimalSeparator) {
     if (formula.isEmpty())
         return {};
-    const basTestChem::Evaluation evaluation = basTestChem::Evaluate(EngineBytes(formula));
+    // One evaluation gives the mass, the failure and the composition.
+    const basTestChem::Analysis analysis = basTestChem::Analyse(EngineBytes(formula));
+    const basTestChem::Evaluation& evaluation = analysis.evaluation;
     // The same reading as ResultText, whose mass is this evaluation's weight.
     const bool readable =
         evaluation.failure == basTestChem::Failure::None && evaluation.weight > 0.0f;
@@ -64,7 +66,7 @@ Calculation CalculationFor(QStringView formula, const QString& decimalSeparator)
     const std::string separator = decimalSeparator.toStdString();
     QStringList lines;
     const QString composition =
-        QString::fromStdString(basTestChem::CompositionText(EngineBytes(formula), separator));
+        QString::fromStdString(basTestChem::CompositionText(analysis.shares, separator));
     for (const QString& line : composition.split(u'\n', Qt::SkipEmptyParts))
         lines << line.split(u'\t').join(u' ') + QStringLiteral(" %");
     return {QString::fromStdString(basTestChem::FormatMass(evaluation.weight, separator)),

@@ -8,12 +8,12 @@
 
 namespace basTestChem {
 
-std::vector<ElementShare> Composition(std::string_view formula) {
+Analysis Analyse(std::string_view formula) {
     thread_local std::vector<detail::Atom> atoms;
-    const Evaluation evaluation = detail::EvaluateAtoms(formula, atoms);
-    std::vector<ElementShare> shares;
-    if (evaluation.failure != Failure::None)
-        return shares;
+    Analysis analysis{detail::EvaluateAtoms(formula, atoms), {}};
+    if (analysis.evaluation.failure != Failure::None)
+        return analysis;
+    std::vector<ElementShare>& shares = analysis.shares;
     // A formula names few distinct elements; a linear search keeps their first-appearance order.
     std::vector<float> weights;
     for (const detail::Atom& atom : atoms) {
@@ -27,15 +27,20 @@ std::vector<ElementShare> Composition(std::string_view formula) {
         }
         shares[e].count = shares[e].count + atom.count;
     }
-    const double mass = evaluation.weight;
+    const double mass = analysis.evaluation.weight;
     for (std::size_t e = 0; e < shares.size(); ++e)
         shares[e].percent = 100.0 * double(shares[e].count) * double(weights[e]) / mass;
-    return shares;
+    return analysis;
 }
 
-std::string CompositionText(std::string_view formula, std::string_view decimalSeparator) {
+std::vector<ElementShare> Composition(std::string_view formula) {
+    return Analyse(formula).shares;
+}
+
+std::string CompositionText(const std::vector<ElementShare>& shares,
+                            std::string_view decimalSeparator) {
     std::string text;
-    for (const ElementShare& share : Composition(formula)) {
+    for (const ElementShare& share : shares) {
         text += share.symbol;
         text += '\t';
         text += FormatMass(share.count, decimalSeparator);
@@ -52,6 +57,10 @@ std::string CompositionText(std::string_view formula, std::string_view decimalSe
         text += '\n';
     }
     return text;
+}
+
+std::string CompositionText(std::string_view formula, std::string_view decimalSeparator) {
+    return CompositionText(Composition(formula), decimalSeparator);
 }
 
 } // namespace basTestChem

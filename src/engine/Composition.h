@@ -2,6 +2,8 @@
 
 // What a valid formula is made of: each element with its total count and its share of the mass.
 
+#include "Evaluator.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,15 +18,28 @@ struct ElementShare {
     double percent;
 };
 
-/// The elements of a valid formula in the order of their first appearance; empty for a formula
-/// that gives "input error". An element's count is the sum, in single precision and position
-/// order, of its atoms' counts exactly as the evaluator multiplied them; its percent is
-/// 100 × count × weight / molar mass, computed in double from those single-precision values.
+/// A formula's evaluation, as Evaluate gives it, and the elements of a valid formula.
+struct Analysis {
+    Evaluation evaluation;
+    std::vector<ElementShare> shares;
+};
+
+/// Evaluates the formula once for both its mass and its composition. The elements come in the
+/// order of their first appearance, none for a formula that gives "input error". An element's
+/// count is the sum, in single precision and position order, of its atoms' counts exactly as
+/// the evaluator multiplied them; its percent is 100 × count × weight / molar mass, computed in
+/// double from those single-precision values.
+Analysis Analyse(std::string_view formula);
+
+/// The elements of the formula, as Analyse gives them.
 std::vector<ElementShare> Composition(std::string_view formula);
 
 /// One line per element, each ended by "\n": symbol, TAB, count written like a result, TAB,
 /// percent with two decimals, both with the given decimal separator ("Cu\t1\t25.45\n").
-/// Empty for a formula that gives "input error".
+std::string CompositionText(const std::vector<ElementShare>& shares,
+                            std::string_view decimalSeparator = ".");
+
+/// The lines of the formula's composition; empty for a formula that gives "input error".
 std::string CompositionText(std::string_view formula, std::string_view decimalSeparator = ".");
 
 } // namespace basTestChem
