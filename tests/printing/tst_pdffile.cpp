@@ -1,9 +1,7 @@
 // Saving pages as a PDF file: complete files only, on a real full disk (a small tmpfs where the
 // machine lets the test mount one) and under a file-size limit.
 
-#include <csignal>
 #include <sys/mount.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include "printing/CWordWrap.h"
 #include "printing/PdfFile.h"
 #include "printing/PrinterDevice.h"
+#include "support/FileSizeLimit.h"
 
 using namespace tessaro;
 
@@ -114,13 +115,10 @@ void PdfFileTest::failedSaveLeavesNothing() {
     const QString target =
         how == QLatin1String("gone") ? folder + QStringLiteral("/gone/H.pdf") : path;
 
-    rlimit limit{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit unlimited = limit;
+    std::optional<testing::FileSizeLimit> limit;
     if (how == QLatin1String("limit")) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        limit.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        limit.emplace(4096);
+        QVERIFY(limit->Active());
     }
     QString said;
     const bool saved =
@@ -128,7 +126,7 @@ void PdfFileTest::failedSaveLeavesNothing() {
                     how == QLatin1String("print") ? [](QPrinter&) { return false; }
                                                   : std::function<bool(QPrinter&)>(PrintPages),
                     &said);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    limit.reset();
     const QStringList left = EveryEntry(folder);
     const QByteArray content = FileBytes(path);
     if (mounted)

@@ -1,5 +1,3 @@
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
 #include "settings/TypedSettings.h"
+#include "support/FileSizeLimit.h"
 
 using namespace tessaro;
 
@@ -333,15 +332,13 @@ void SettingsStoreTest::unusableStoreGivesDefaults() {
 void SettingsStoreTest::failedWriteKeepsOldFile() {
     writeStore(GoodStore);
     // A file-size limit below the new content makes writing fail as on a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = rlim_t(GoodStore.size());
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
-    const bool stored = StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("600000"));
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+    bool stored = true;
+    {
+        const testing::FileSizeLimit limit(rlim_t(GoodStore.size()));
+        QVERIFY(limit.Active());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+        stored = StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("600000"));
+    }
     QVERIFY(!stored);
     QCOMPARE(storeContent(), GoodStore);
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 600.0f);
@@ -475,22 +472,18 @@ void SettingsStoreTest::batchIsOneReplacement() {
 
 void SettingsStoreTest::failedBatchKeepsOldFile() {
     writeStore(GoodStore);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = rlim_t(GoodStore.size());
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral(
                              "cannot be written: .*; "
                              "profile/CLeft, profile/CTop keep their earlier values")));
     {
+        // The batch ends, and writes, while the limit still holds.
+        const testing::FileSizeLimit limit(rlim_t(GoodStore.size()));
+        QVERIFY(limit.Active());
         SettingsBatch batch;
         WritePlace(SectionProfile, KeyCLeft, 1200000);
         WritePlace(SectionProfile, KeyCTop, 1200000);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
     QCOMPARE(storeContent(), GoodStore);
     QCOMPARE(QDir(m_config).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Ostrin Tessaro.ini"});
