@@ -108,15 +108,22 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, O
             break;
         }
     }
+    // With --composition one evaluation gives the mass and the element lines.
+    const bool analysed = options.composition && !overlong && !formula.empty();
+    const basTestChem::Analysis analysis =
+        analysed ? basTestChem::Analyse(formula) : basTestChem::Analysis{};
     const std::string result =
-        overlong ? std::string("input error") : basTestChem::ResultText(formula, options.separator);
+        overlong   ? std::string("input error")
+        : analysed ? basTestChem::MassText(analysis.evaluation.weight, options.separator)
+                   : basTestChem::ResultText(formula, options.separator);
     out.Write(result);
     const bool failed = result == "input error";
     if (options.explain && failed) {
         const basTestChem::Evaluation evaluation =
-            overlong ? basTestChem::Evaluation{0.0f, basTestChem::Failure::TooLong,
+            overlong   ? basTestChem::Evaluation{0.0f, basTestChem::Failure::TooLong,
                                                basTestChem::MaxFormulaLength + 1}
-                     : basTestChem::Evaluate(formula);
+            : analysed ? analysis.evaluation
+                       : basTestChem::Evaluate(formula);
         out.Write('\t');
         out.Write(basTestChem::FailureText(evaluation.failure));
         if (evaluation.position > 0) {
@@ -125,8 +132,8 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, O
         }
     }
     out.Write('\n');
-    if (options.composition && !failed && !formula.empty())
-        out.Write(basTestChem::CompositionText(formula, options.separator));
+    if (analysed && !failed)
+        out.Write(basTestChem::CompositionText(analysis.shares, options.separator));
     return !failed;
 }
 

@@ -76,13 +76,16 @@ std::string FormatMass(float mass, std::string_view decimalSeparator) {
     return result;
 }
 
-std::string ResultText(std::string_view formula, std::string_view decimalSeparator) {
-    if (formula.empty())
-        return {};
-    const float mass = CalculateWeight(formula);
+std::string MassText(float mass, std::string_view decimalSeparator) {
     if (!(mass > 0.0f))
         return "input error";
     return FormatMass(mass, decimalSeparator);
+}
+
+std::string ResultText(std::string_view formula, std::string_view decimalSeparator) {
+    if (formula.empty())
+        return {};
+    return MassText(CalculateWeight(formula), decimalSeparator);
 }
 
 } // namespace basTestChem

@@ -11,6 +11,10 @@ namespace basTestChem {
 /// ("1.234568E+07", "1.00797E-06").
 std::string ResultText(std::string_view formula, std::string_view decimalSeparator = ".");
 
+/// What the result box shows for a non-empty formula whose mass is given: "input error" unless
+/// it is positive, else the mass written as ResultText writes it.
+std::string MassText(float mass, std::string_view decimalSeparator = ".");
+
 /// The number part of ResultText for a positive mass.
 std::string FormatMass(float mass, std::string_view decimalSeparator = ".");
 
