@@ -62,12 +62,14 @@ public:
         Box()->setTextCursor(cursor);
     }
     QRect characterRect(int offset) const override {
-        if (offset < 0 || offset >= characterCount())
+        if (offset < 0 || offset > characterCount())
             return QRect();
         // From the caret before the character to the caret after it, as the line is laid out:
-        // a lowered count is narrower than the box's font would make it.
+        // a lowered count is narrower than the box's font would make it. After the last
+        // character, the caret's own place, one pixel wide.
         const QRect before = CaretAt(offset);
-        const QRect after = CaretAt(offset + 1);
+        const QRect after =
+            offset < characterCount() ? CaretAt(offset + 1) : before.translated(1, 0);
         const QRect place(QPoint(std::min(before.left(), after.left()), before.top()),
                           QPoint(std::max(before.left(), after.left()) - 1, before.bottom()));
         return QRect(Box()->viewport()->mapToGlobal(place.topLeft()), place.size());

@@ -76,14 +76,15 @@ public:
     }
 
     QRect characterRect(int offset) const override {
-        if (offset < 0 || offset >= characterCount())
+        if (offset < 0 || offset > characterCount())
             return QRect();
         const LaidOutLine line(*Box());
         const QRect caret = Caret();
         const qreal shift = Shift(line, caret);
-        // Both edges rounded alike: each character begins where the one before it ends.
+        // Both edges rounded alike: each character begins where the one before it ends. After
+        // the last character, the caret's place, one pixel wide.
         const int left = qRound(line.X(offset) + shift);
-        const int right = qRound(line.X(offset + 1) + shift);
+        const int right = offset < characterCount() ? qRound(line.X(offset + 1) + shift) : left + 1;
         const QRect place(QPoint(std::min(left, right), caret.top()),
                           QPoint(std::max(left, right) - 1, caret.bottom()));
         return QRect(Box()->mapToGlobal(place.topLeft()), place.size());

@@ -104,6 +104,10 @@ private slots:
                                     .arg(offset)
                                     .arg(places[offset].left())
                                     .arg(places[offset - 1].right())));
+        // After the last character, where a caret there stands: what a magnifier follows.
+        const QRect end = text->characterRect(int(characters.size()));
+        QCOMPARE(shown->mapFromGlobal(end.topLeft()).x(), places.back().right() + 1);
+        QCOMPARE(end.width(), 1);
         // One pixel of tolerance on each side, for anti-aliased edges.
         const int first = places.front().left() - 1;
         const int last = places.back().right() + 1;
