@@ -62,12 +62,16 @@ public:
         Box()->setTextCursor(cursor);
     }
     QRect characterRect(int offset) const override {
-        QTextCursor cursor(Box()->document());
-        cursor.setPosition(Clamp(offset));
-        QRect place = Box()->cursorRect(cursor);
-        const QString plain = Plain();
-        place.setWidth(offset < plain.size() ? Box()->fontMetrics().horizontalAdvance(plain[offset])
-                                             : 1);
+        if (offset < 0 || offset > characterCount())
+            return QRect();
+        // From the caret before the character to the caret after it, as the line is laid out:
+        // a lowered count is narrower than the box's font would make it. After the last
+        // character, the caret's own place, one pixel wide.
+        const QRect before = CaretAt(offset);
+        const QRect after =
+            offset < characterCount() ? CaretAt(offset + 1) : before.translated(1, 0);
+        const QRect place(QPoint(std::min(before.left(), after.left()), before.top()),
+                          QPoint(std::max(before.left(), after.left()) - 1, before.bottom()));
         return QRect(Box()->viewport()->mapToGlobal(place.topLeft()), place.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
@@ -104,6 +108,11 @@ private:
     FormulaBox* Box() const { return static_cast<FormulaBox*>(widget()); }
     QString Plain() const { return Box()->toPlainText(); }
     int Clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
+    QRect CaretAt(int offset) const {
+        QTextCursor cursor(Box()->document());
+        cursor.setPosition(Clamp(offset));
+        return Box()->cursorRect(cursor);
+    }
     void Select(int anchor, int position) {
         QTextCursor cursor(Box()->document());
         cursor.setPosition(Clamp(anchor));

@@ -6,6 +6,7 @@
 #include "calculator/FormulaBoxAccessible.h"
 #include "calculator/FormulaText.h"
 #include "calculator/PictureButton.h"
+#include "calculator/ResultBoxAccessible.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmHelp.h"
 #include "platform/AccessibleRole.h"
@@ -84,6 +85,10 @@ frmTessaro::frmTessaro(QWidget* parent) : QMainWindow(parent) {
 }
 
 void frmTessaro::BuildControls(QWidget* surface) {
+    // Before the boxes exist: the interface assistive technology first gets for a box stays.
+    InstallFormulaBoxAccessible();
+    InstallResultBoxAccessible();
+
     Frame1 = new QFrame(surface);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -118,10 +123,10 @@ void frmTessaro::BuildControls(QWidget* surface) {
     Label2->setGeometry(TwipsRect(1260, 795, 360, 210));
 
     txtMW = new QLineEdit(Frame1);
+    txtMW->setReadOnly(true);
     txtMW->setObjectName(QStringLiteral("txtMW"));
     txtMW->setGeometry(TwipsRect(1635, 750, 1530, 285));
     txtMW->setAlignment(Qt::AlignRight);
-    txtMW->setReadOnly(true);
 
     Label1 = new QLabel(QStringLiteral("g . mol"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -146,7 +151,6 @@ void frmTessaro::BuildControls(QWidget* surface) {
 
     // What a screen reader says: the picture buttons by their tips, the result by its "MW:"
     // label and its unit as one text, the raised "-1" being part of that text.
-    InstallFormulaBoxAccessible();
     imgIkona->setAccessibleName(QStringLiteral("Tessaro"));
     rtbVzorec->setAccessibleName(QStringLiteral("formula"));
     Command1->setAccessibleName(Command1->toolTip());

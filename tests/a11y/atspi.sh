@@ -18,7 +18,7 @@ if [ $# -ne 1 ]; then
 fi
 program=$1
 
-xs_require Xvfb openbox dbus-run-session xdotool xprop xdpyinfo
+xs_require Xvfb openbox dbus-run-session xdotool xprop xdpyinfo import
 # Debian's module, for Debian's python, whatever python comes first on the PATH.
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
   xs_log "skipped: python3-pyatspi is not installed"

@@ -5,8 +5,10 @@
 
 Starts PROGRAM with accessibility on, walks its tree from the AT-SPI registry and checks the
 names and roles of the calculator's controls and of all 104 element buttons, reads the result
-through the Text interface and counts the text events that one typed character raises in the
-formula box. Prints one line per check; exits 0 when all passed, 1 at the first failure.
+through the Text interface, compares where each character of the result and the formula is told
+to be with the ink on the screen and counts the text events that one typed character raises in the
+formula box. Then starts PROGRAM once more at QT_SCALE_FACTOR=2 and compares the characters with
+the ink again. Prints one line per check; exits 0 when all passed, 1 at the first failure.
 Needs DISPLAY (an X server with a window manager) and a session bus with the AT-SPI bus.
 """
 
@@ -98,14 +100,78 @@ def press(node):
     action.doAction(names.index("press" if "press" in names else "Press"))
 
 
-def run(program):
+def ink_columns(box, scale):
+    """Screen columns inside box's frame holding ink: pixels far from the box's commonest colour.
+    scale is the screen pixels of one unit of the extents the bridge reports."""
+    place = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = place.x * scale + 3, place.y * scale + 3
+    width, height = place.width * scale - 6, place.height * scale - 6
+    crop = "%dx%d+%d+%d" % (width, height, x, y)
+    shot = subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"],
+                          capture_output=True, check=True, timeout=PATIENCE).stdout
+    pixels = [tuple(shot[i:i + 3]) for i in range(0, width * height * 3, 3)]
+    ground = max(set(pixels), key=pixels.count)
+    return sorted({x + i % width for i, pixel in enumerate(pixels)
+                   if sum(abs(a - b) for a, b in zip(pixel, ground)) > 3 * 96})
+
+
+def check_character_extents(box, what, scale=1):
+    """Each character of box is told where the box draws it: the first begins where the ink
+    begins, the last ends where it ends, and every character's extents hold some of it. Within
+    two units of the extents, which are scale screen pixels each."""
+    text = box.queryText()
+    ink = wait_for(lambda: ink_columns(box, scale), "the text of %s on the screen" % what)
+    places = [text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS)
+              for i in range(text.characterCount)]
+    begins, ends = ink[0] / scale, (ink[-1] + 1) / scale - 1
+    print("%s: ink from x = %g to %g, characters told at %r" % (what, begins, ends,
+                                                                [(p[0], p[2]) for p in places]))
+    first, last = places[0], places[-1]
+    check(abs(first[0] - begins) <= 2, "character 0 of %s is told at x = %d, where its ink "
+          "begins (%g)" % (what, first[0], begins))
+    check(abs(last[0] + last[2] - 1 - ends) <= 2, "the last character of %s ends at x = %d, "
+          "where its ink ends (%g)" % (what, last[0] + last[2] - 1, ends))
+    bare = [i for i, (left, _, width, _) in enumerate(places)
+            if not any(left * scale <= column < (left + width) * scale for column in ink)]
+    check(not bare, "every character of %s is told where some of its ink is (none at %r)"
+          % (what, bare))
+
+
+def screen_scale(window, title):
+    """Screen pixels per unit of the extents the bridge reports: the window's width on the X
+    screen over its width on the AT-SPI bus."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title,
+                            "getwindowgeometry", "--shell"], capture_output=True, text=True,
+                           timeout=PATIENCE).stdout
+    width = int(re.search(r"^WIDTH=(\d+)$", found, re.M).group(1))
+    return max(1, round(width / window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width))
+
+
+def doubled_checks_on(pid):
+    """At QT_SCALE_FACTOR=2: the characters of the result and the formula where the doubled
+    boxes draw them, lowered counts among them."""
+    app = wait_for(lambda: application(pid), "the doubled program on the AT-SPI bus")
+    calculator = wait_for(lambda: frame(app, "Tessaro"), "the doubled calculator frame")
+    formula = wait_for(lambda: named(calculator, "formula"), "the doubled formula box")
+    result = named(calculator, "MW:", "text")
+    formula.queryEditableText().setTextContents("CuSO4.5H2O")
+    wait_for(lambda: text_of(formula) == "CuSO4.5H2O", "the formula CuSO4.5H2O in the box")
+    press(named(calculator, "calculate", "push button"))
+    wait_for(lambda: text_of(result) != "", "a result")
+    scale = screen_scale(calculator, "Tessaro")
+    print("the bridge reports extents in units of %d screen pixels" % scale)
+    check_character_extents(result, "the doubled result", scale)
+    check_character_extents(formula, "the doubled formula", scale)
+
+
+def run(program, checks, **settings):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               QT_FONT_DPI="96")
-    log = open(os.path.join(os.environ.get("A11Y_WORK", "/tmp"), "tessaro.log"), "w")
+               QT_FONT_DPI="96", **settings)
+    log = open(os.path.join(os.environ.get("A11Y_WORK", "/tmp"), "tessaro.log"), "a")
     child = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=log,
                              stderr=subprocess.STDOUT)
     try:
-        checks_on(child.pid)
+        checks(child.pid)
     finally:
         child.terminate()
         try:
@@ -150,6 +216,8 @@ def checks_on(pid):
     press(named(calculator, "calculate", "push button"))
     wait_for(lambda: text_of(result) != "", "a result")
     check(text_of(result) == "18.01534", "the result reads 18.01534 through the Text interface")
+    check_character_extents(result, "the result")
+    check_character_extents(formula, "the formula")
 
     # --- one keystroke --------------------------------------------------------------------
     events = []
@@ -218,7 +286,8 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
         return 2
-    run(sys.argv[1])
+    run(sys.argv[1], checks_on)
+    run(sys.argv[1], doubled_checks_on, QT_SCALE_FACTOR="2")
     print("all %d checks passed" % checks)
     return 0
 
