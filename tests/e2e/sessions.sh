@@ -238,6 +238,7 @@ clear_button_reads() {
     awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' ||
       fail "clear button, $picture: the C and its ground $ink and $bg, $ratio:1"
     pass "clear button, $picture: the C and its ground $ink and $bg, $ratio:1"
+    # shellcheck disable=SC2034 # read by the condition handed to eval
     before=$reading
   done
   xdotool mousemove 1270 1010
