@@ -1,6 +1,10 @@
 #include "calculator/PictureButton.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+#include "platform/Readability.h"
 
 namespace tessaro {
 
@@ -33,18 +37,68 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event) {
     event->accept(); // the frame behind must not see the move and reset the picture again
 }
 
+void PictureButton::setInkPictures(const QList<Picture>& pictures) {
+    inkPictures_ = pictures;
+    refresh();
+}
+
+void PictureButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        refresh();
+}
+
+void PictureButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    refresh(); // the style's shading of the face may follow its size
+}
+
 void PictureButton::refresh() {
-    switch (shownPicture()) {
-    case Picture::Initial:
-        setIcon(initial_);
-        break;
-    case Picture::Resting:
-        setIcon(resting_);
-        break;
-    case Picture::Hover:
-        setIcon(hover_);
-        break;
+    const Picture shown = shownPicture();
+    const QIcon& icon = shown == Picture::Initial   ? initial_
+                        : shown == Picture::Resting ? resting_
+                                                    : hover_;
+    setIcon(inkPictures_.contains(shown) ? readableIcon(icon) : icon);
+}
+
+QIcon PictureButton::readableIcon(const QIcon& icon) const {
+    // The face as the style paints it in the button's present state, without caption or picture.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    option.state &= ~QStyle::State_HasFocus;
+    QImage face(size(), QImage::Format_ARGB32_Premultiplied);
+    face.fill(palette().color(QPalette::Button));
+    {
+        QPainter painter(&face);
+        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
     }
+    // The lightest and the darkest colour of the face where the picture goes.
+    QRect area(QPoint(), iconSize());
+    area.moveCenter(rect().center());
+    area &= face.rect();
+    QColor lightest, darkest;
+    double most = -1, least = 2;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor ground = face.pixelColor(x, y);
+            const double luminance = RelativeLuminance(ground);
+            if (luminance > most) {
+                most = luminance;
+                lightest = ground;
+            }
+            if (luminance < least) {
+                least = luminance;
+                darkest = ground;
+            }
+        }
+    if (!lightest.isValid())
+        return icon;
+    // The picture itself, pixel for pixel, at any scale of the screen.
+    const QImage sign = icon.pixmap(iconSize(), 1.0).toImage();
+    return QIcon(QPixmap::fromImage(
+        ReadableSign(sign, {lightest, darkest}, palette().color(QPalette::ButtonText))));
 }
 
 } // namespace tessaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QPushButton>
 
 namespace tessaro {
@@ -22,17 +23,24 @@ public:
     void showHover();
     /// The picture on the button now.
     Picture shownPicture() const;
+    /// Marks pictures that are a sign drawn straight on the button's face (a transparent
+    /// ground): their ink is made to read on the face as the style paints it, in any palette.
+    void setInkPictures(const QList<Picture>& pictures);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
+    QIcon readableIcon(const QIcon& icon) const;
 
     QIcon initial_;
     QIcon resting_;
     QIcon hover_;
     Picture picture_ = Picture::Initial;
+    QList<Picture> inkPictures_;
 };
 
 } // namespace tessaro

@@ -145,6 +145,8 @@ void frmTessaro::BuildControls(QWidget* surface) {
     Command2->setGeometry(TwipsRect(4050, 255, 375, 360));
     Command2->setIconSize(QSize(14, 12));
     Command2->setToolTip(QStringLiteral("clear"));
+    // The initial and hover C stand on the button itself, whatever colours the desktop gives it.
+    Command2->setInkPictures({PictureButton::Picture::Initial, PictureButton::Picture::Hover});
 
     setTabOrder(rtbVzorec, Command1);
     setTabOrder(Command1, Command2);

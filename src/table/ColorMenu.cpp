@@ -12,7 +12,7 @@ constexpr QKeyCombination Ctrl(Qt::Key key) {
 using enum ColorMenuAction;
 
 // No item carries a check mark: the menu does not tell which scheme is in use.
-constexpr std::array<ColorMenuItem, 17> kItems{{
+constexpr std::array<ColorMenuItem, 18> kItems{{
     {"&s - elements", Ctrl(Qt::Key_S), PickColor, ColorField::S, 0},
     {"&p - elements", Ctrl(Qt::Key_P), PickColor, ColorField::P, 0},
     {"&d - elements", Ctrl(Qt::Key_D), PickColor, ColorField::D, 0},
@@ -30,6 +30,8 @@ constexpr std::array<ColorMenuItem, 17> kItems{{
     {"pastel", Ctrl(Qt::Key_F3), ApplyScheme, ColorField::S, 3},
     {"16 colors only", Ctrl(Qt::Key_F4), ApplyScheme, ColorField::S, 4},
     {"&user colors", Ctrl(Qt::Key_F5), ApplyScheme, ColorField::S, 5},
+    // Last, so that the items before it keep their indexes; "h" is no other item's access key.
+    {"&high contrast", Ctrl(Qt::Key_F6), ApplyScheme, ColorField::S, 6},
 }};
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// The items of the Colors menu, mnuBarva(0) to mnuBarva(16): caption, shortcut and what each
+// The items of the Colors menu, mnuBarva(0) to mnuBarva(17): caption, shortcut and what each
 // does (pick one colour field, apply a scheme, or nothing for a separator).
 
 #include <optional>
@@ -21,15 +21,15 @@ struct ColorMenuItem {
     QKeyCombination shortcut;
     ColorMenuAction action;
     ColorField field; // for PickColor
-    int scheme;       // for ApplyScheme, 1 to 5
+    int scheme;       // for ApplyScheme, 1 to 6
 };
 
 /// Caption of the Colors menu, mnuBarvaM(0).
 inline constexpr const char* ColorMenuCaption = "&Colors";
 
-/// Items mnuBarva(0) to mnuBarva(16), indexed by the item's index.
+/// Items mnuBarva(0) to mnuBarva(17), indexed by the item's index.
 std::span<const ColorMenuItem> ColorMenuItems();
-/// The item with this index, or nothing outside 0 to 16.
+/// The item with this index, or nothing outside 0 to 17.
 std::optional<ColorMenuItem> ColorMenuItemAt(int index);
 
 } // namespace tessaro

@@ -21,7 +21,7 @@ struct TableState {
     ColorValue ColorLiquid = 0; // text of liquids; legend swatch 1
     ColorValue ColorSolid = 0;  // text of solids; legend swatch 2
     ColorValue ColorSynth = 0;  // text of synthetically prepared elements; legend swatch 3
-    qint16 SchemeNumber = 0;    // 1 to 4 built-in scheme, 5 user colours, else as stored
+    qint16 SchemeNumber = 0;    // 1 to 4, 6 built-in scheme, 5 user colours, else as stored
     qint16 HoverIndex = 0;      // element button the pointer last came over, -1 for none
     qint16 MenuElement = 0;     // element the element menu was last opened on
     qint16 InTable = 0;         // 1 while the calculator is docked on the table

@@ -318,7 +318,7 @@ void frmPerTable::mnuBarva_Click(int index) {
             return;
         FieldRef(state_, item->field) = ToColorValue(codDialog->selectedColor());
         RepaintField(item->field);
-        state_.SchemeNumber = 5;
+        state_.SchemeNumber = UserColorsScheme;
     }
 }
 
@@ -486,8 +486,8 @@ void frmPerTable::LoadTableSettings() {
     state_.InTable = ReadSmallInt(Profile(), QString::fromLatin1(KeyInTable));
     if (state_.InTable > 0)
         DockCalculator();
-    if (state_.SchemeNumber >= 5)
-        ApplyColorScheme(5);
+    if (UsesUserColors(state_.SchemeNumber))
+        ApplyColorScheme(UserColorsScheme);
     else if (state_.SchemeNumber >= 1)
         ApplyColorScheme(state_.SchemeNumber);
 }
@@ -502,7 +502,7 @@ void frmPerTable::SaveTableSettings() {
     WriteBool(Profile(), QString::fromLatin1(KeyElements), infoItems_[0]->isChecked());
     WriteBool(Profile(), QString::fromLatin1(KeyCrystal), infoItems_[1]->isChecked());
     WriteSmallInt(Profile(), QString::fromLatin1(KeyInTable), state_.InTable);
-    if (state_.SchemeNumber >= 5)
+    if (UsesUserColors(state_.SchemeNumber))
         WriteUserColors(state_);
 }
 

@@ -47,12 +47,12 @@ public:
     void PlaceElement(int index);
     /// Paints the four legend swatches in the gas, liquid, solid and synthetic colours.
     void PaintLegend();
-    /// Sets the nine colours from scheme 1 to 5 (other numbers keep them), places all 104
+    /// Sets the nine colours from scheme 1 to 6 (other numbers keep them), places all 104
     /// buttons and paints the metal line. SchemeNumber is left to the caller.
     void ApplyColorScheme(int scheme);
     /// Paints the nine metal-line bars in colour.
     void PaintMetalLine(ColorValue colour);
-    /// Carries out Colors menu item index (0 to 16), the colour dialog included.
+    /// Carries out Colors menu item index (0 to 17), the colour dialog included.
     void mnuBarva_Click(int index);
 
     /// Fills the info panel with the record of element (ElementIndex) and its crystal picture.
@@ -103,7 +103,7 @@ public:
     /// Reads the table's settings: place, scheme number, panels, docking state, colour scheme.
     void LoadTableSettings();
     /// Writes the table's settings: place unless minimized, scheme, panels, docking state, and
-    /// the user colours when SchemeNumber is 5 or more.
+    /// the user colours when SchemeNumber means them (5, or above 6).
     void SaveTableSettings();
 
     /// The run-long fields this window works on.
@@ -129,7 +129,7 @@ public:
     ClickableImage* imgPicture(int index) const;
     /// The shown element's crystal picture.
     ClickableImage* imgPictureS() const { return fraEl_Info->PictureS(); }
-    /// Colors menu item mnuBarva(index), 0 to 16, separators included.
+    /// Colors menu item mnuBarva(index), 0 to 17, separators included.
     QAction* mnuBarva(int index) const;
     /// Info menu item mnuE_Info(index), 0 or 1.
     QAction* mnuE_Info(int index) const;
@@ -168,7 +168,7 @@ private:
     QList<QWidget*> metalBars_;     // picKovy(0) to picKovy(8)
     QList<QFrame*> swatches_;       // shpLegenda(0) to shpLegenda(3)
     QList<QLabel*> legendLabels_;   // lbLegenda(0) to lbLegenda(3)
-    QList<QAction*> colorItems_;    // mnuBarva(0) to mnuBarva(16)
+    QList<QAction*> colorItems_;    // mnuBarva(0) to mnuBarva(17)
     QList<QAction*> infoItems_;     // mnuE_Info(0) and mnuE_Info(1)
 };
 

@@ -6,7 +6,8 @@
 #   scale     a run at 1x and one with QT_SCALE_FACTOR=2: client areas and the ink heights of the
 #             result, a menu title and a group label double (within 15 %);
 #   dark      a dark colour scheme (the desktop's kdeglobals, read by Qt's KDE theme): the info
-#             panel's text keeps a contrast of at least 4.5:1 on its grey;
+#             panel's text keeps a contrast of at least 4.5:1 on its grey, and the clear
+#             button's C on the button in each of its pictures;
 #   xwayland  a Wayland session (XDG_SESSION_TYPE=wayland, a headless weston) beside the X
 #             server: the calculator lands on X and docks over the table;
 #   wayland   natively on Wayland (QT_QPA_PLATFORM=wayland, headless weston): places stored
@@ -217,6 +218,38 @@ run_scale() {
   done
 }
 
+# The clear button Command2 (375 x 360 twips at 4050, 255 in Frame1 at 15, -90) in its first
+# picture, under the pointer, and at rest once the pointer left it: the C against the button.
+clear_button_reads() {
+  local cx cy mb before="" reading ratio ink bg picture
+  read -r cx cy < <(xs_client_origin "$calc")
+  mb=$(menu_height "$calc" "$(px 1125)")
+  clear_x=$((cx + $(px 4065))) clear_y=$((cy + mb + $(px 165)))
+  for picture in initial hover resting; do
+    case "$picture" in
+      hover) xdotool mousemove $((clear_x + 12)) $((clear_y + 12)) ;;
+      resting) xdotool mousemove $((clear_x - 30)) $((clear_y + 12)) ;; # onto the formula box
+    esac
+    xs_wait_for "$PATIENCE" eval '[ "$(clear_button_reading)" != "$before" ]' ||
+      fail "clear button: the $picture picture did not show"
+    reading=$(clear_button_reading)
+    read -r ratio ink bg <<<"$reading"
+    # The two colours are the C and its ground, whichever covers more of the button.
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' ||
+      fail "clear button, $picture: the C and its ground $ink and $bg, $ratio:1"
+    pass "clear button, $picture: the C and its ground $ink and $bg, $ratio:1"
+    # shellcheck disable=SC2034 # read by the condition handed to eval
+    before=$reading
+  done
+  xdotool mousemove 1270 1010
+}
+
+# "RATIO INK BACKGROUND" inside the clear button's border, where its picture and face show.
+clear_button_reading() {
+  snap
+  ink_contrast $((clear_x + 4)) $((clear_y + 4)) $(($(px 375) - 8)) $(($(px 360) - 8))
+}
+
 run_dark() {
   step "a dark colour scheme: the info panel keeps readable text"
   # Qt's KDE theme reads the desktop's colours from kdeglobals.
@@ -240,6 +273,7 @@ EOF
   xdotool type --delay 40 "CuSO4.5H2O"
   xdotool key Return
   screenshot "$calc" calculator-dark.png
+  clear_button_reads
   open_table
   sleep 1
   local tx ty tmb ratio ink bg

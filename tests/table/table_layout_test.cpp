@@ -54,7 +54,7 @@ private slots:
     void colorMenuItems_data();
     void colorMenuItems();
     void userColorKeyOrder();
-    void builtInSchemesExistOnlyForOneToFour();
+    void builtInSchemesAndUserColorNumbers();
     void nextField_data();
     void nextField();
     void leadingNumber_data();
@@ -161,6 +161,7 @@ void TableLayoutTest::colorMenuItems_data() {
     QTest::newRow("14") << 14 << "pastel" << ctrl(Qt::Key_F3);
     QTest::newRow("15") << 15 << "16 colors only" << ctrl(Qt::Key_F4);
     QTest::newRow("16") << 16 << "&user colors" << ctrl(Qt::Key_F5);
+    QTest::newRow("17") << 17 << "&high contrast" << ctrl(Qt::Key_F6);
 }
 
 void TableLayoutTest::colorMenuItems() {
@@ -174,7 +175,7 @@ void TableLayoutTest::colorMenuItems() {
     QCOMPARE(item->action == ColorMenuAction::Separator, caption == u"-");
     if (index >= 12)
         QCOMPARE(item->scheme, index - 11);
-    QVERIFY(!ColorMenuItemAt(-1) && !ColorMenuItemAt(17));
+    QVERIFY(!ColorMenuItemAt(-1) && !ColorMenuItemAt(18));
 }
 
 void TableLayoutTest::userColorKeyOrder() {
@@ -188,13 +189,20 @@ void TableLayoutTest::userColorKeyOrder() {
     QCOMPARE(keysList[8].field, ColorField::Metal);
 }
 
-void TableLayoutTest::builtInSchemesExistOnlyForOneToFour() {
+void TableLayoutTest::builtInSchemesAndUserColorNumbers() {
     for (int scheme : {-1, 0, 5, 7, 32767})
         QVERIFY(!BuiltInScheme(scheme));
+    for (int scheme : {1, 2, 3, 4, 6})
+        QVERIFY(BuiltInScheme(scheme));
+    // 5 and every number above the built-in ones mean the user colours, as stored files hold them.
+    for (int scheme : {5, 7, 8, 32767})
+        QVERIFY(UsesUserColors(scheme));
+    for (int scheme : {-1, 0, 1, 4, 6})
+        QVERIFY(!UsesUserColors(scheme));
     TableState state;
     state.ColorGas = 12345;
     SetSchemeColors(state, 0);
-    SetSchemeColors(state, 6);
+    SetSchemeColors(state, 7);
     QCOMPARE(state.ColorGas, 12345);
     SetSchemeColors(state, 2);
     QCOMPARE(state.ColorS, 0x8F8F8F);

@@ -40,6 +40,7 @@ private slots:
     void userColorsWrittenOnlyForSchemeFiveOrMore_data();
     void userColorsWrittenOnlyForSchemeFiveOrMore();
     void schemeSevenAppliesUserColors();
+    void storedHighContrastComesBack();
     void fieldsOutliveTheWindow();
 };
 
@@ -161,6 +162,7 @@ void TableSettingsTest::userColorsWrittenOnlyForSchemeFiveOrMore_data() {
     QTest::addColumn<bool>("written");
     QTest::newRow("user colors") << 16 << true;
     QTest::newRow("pastel") << 14 << false;
+    QTest::newRow("high contrast") << 17 << false;
 }
 
 void TableSettingsTest::userColorsWrittenOnlyForSchemeFiveOrMore() {
@@ -189,6 +191,21 @@ void TableSettingsTest::schemeSevenAppliesUserColors() {
     QCOMPARE(Stored(SectionProfile, KeyValue), QStringLiteral("7"));
     QCOMPARE(Stored(SectionColors, KeyColP), QStringLiteral("255"));
     QCOMPARE(Stored(SectionColors, KeyColS), QStringLiteral("14671839"));
+}
+
+void TableSettingsTest::storedHighContrastComesBack() {
+    Store(SectionColors, KeyColS, QStringLiteral("42"));
+    Open();
+    window->mnuBarva_Click(17);
+    Close();
+    QCOMPARE(Stored(SectionProfile, KeyValue), QStringLiteral("6"));
+    state = TableState{};
+    Open();
+    QCOMPARE(state.SchemeNumber, 6);
+    QCOMPARE(window->cmbElem(0)->BackColor(), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(window->cmbElem(0)->ForeColor(), QColor(0x10, 0x00, 0xE0));
+    Close();
+    QCOMPARE(Stored(SectionColors, KeyColS), QStringLiteral("42"));
 }
 
 void TableSettingsTest::fieldsOutliveTheWindow() {

@@ -113,8 +113,10 @@ void TableWindowTest::fixedFace() {
     QCOMPARE(window->lbLegenda(1)->text(), QStringLiteral("liquid"));
     QCOMPARE(window->mnuBarvaM->title(), QStringLiteral("&Colors"));
     QCOMPARE(window->mnuBarva(16)->text(), QStringLiteral("&user colors"));
+    QCOMPARE(window->mnuBarva(17)->text(), QStringLiteral("&high contrast"));
+    QCOMPARE(window->mnuBarva(17)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F6));
     QVERIFY(window->mnuBarva(4)->isSeparator());
-    for (int index = 0; index <= 16; ++index)
+    for (int index = 0; index <= 17; ++index)
         QVERIFY(!window->mnuBarva(index)->isCheckable());
 }
 
@@ -301,6 +303,8 @@ void TableWindowTest::schemeColorsShowOnScreen_data() {
                                                  16776960, 16711680, 16777215, 8454143};
     QTest::newRow("4 16 colors only")
         << 4 << QList<int>{32896, 128, 8421376, 12632256, 8388608, 16777215, 16776960, 0, 65535};
+    QTest::newRow("6 high contrast")
+        << 6 << QList<int>{65535, 16761008, 16777200, 10008808, 160, 14680080, 1063008, 0, 5781592};
 }
 
 void TableWindowTest::schemeColorsShowOnScreen() {
@@ -308,7 +312,7 @@ void TableWindowTest::schemeColorsShowOnScreen() {
     QFETCH(QList<int>, colors);
     WriteSetting(SectionProfile, KeyValue, QStringLiteral("0"));
     Open();
-    window->mnuBarva_Click(11 + scheme);
+    window->mnuBarva_Click(scheme == 6 ? 17 : 11 + scheme);
     QCOMPARE(state.SchemeNumber, scheme);
     // Backgrounds of H (s), B (p), Sc (d), Ce (f), sampled inside the bevel.
     const int blockButtons[] = {0, 4, 20, 57};
