@@ -28,9 +28,8 @@ void PutCaret(QTextEdit& box, int position) {
 
 // Replaces the whole text with itself in the default format. Not the box's setPlainText, which
 // would give the whole text the format at the caret, so letters typed after a lowered count would
-// stay lowered. Undo is off meanwhile: a rewritten box has nothing to undo, as after any new text.
+// stay lowered.
 void RewriteAsPlainText(QTextCursor& cursor, const QString& text) {
-    cursor.document()->setUndoRedoEnabled(false);
     cursor.select(QTextCursor::Document);
     cursor.insertText(text, QTextCharFormat());
 }
@@ -127,7 +126,6 @@ void FormatFormula(QTextEdit& box) {
     if (std::none_of(text.begin(), text.end(), IsCountCharacter)) {
         KeepShapedGlyphs(*box.document());
         RewriteAsPlainText(cursor, text);
-        box.document()->setUndoRedoEnabled(true);
         PutCaret(box, caret);
         return;
     }
@@ -135,13 +133,10 @@ void FormatFormula(QTextEdit& box) {
     box.setUpdatesEnabled(false);
     // One edit block for all format changes: the long line is laid out once, not once per
     // count, and not at all when every character already looks right. Its change events come
-    // at the block's end, still inside, while disarmed. Undo is off meanwhile: a formatted box
-    // has nothing to undo, as after any new text.
-    box.document()->setUndoRedoEnabled(false);
+    // at the block's end, still inside, while disarmed.
     cursor.beginEditBlock();
     ApplyFormulaLook(*box.document());
     cursor.endEditBlock();
-    box.document()->setUndoRedoEnabled(true);
     PutCaret(box, box.toPlainText().size() > length ? caret + 1 : caret);
     box.setUpdatesEnabled(true);
 }

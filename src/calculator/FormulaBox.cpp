@@ -7,12 +7,70 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 namespace tessaro {
+
+namespace {
+
+// How many characters two texts share at their start, and then at their end.
+std::pair<qsizetype, qsizetype> SharedEnds(QStringView a, QStringView b) {
+    qsizetype head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    return {head, tail};
+}
+
+enum class HistoryKey { None, Undo, Redo };
+
+// Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo, whatever the desktop's own bindings add.
+HistoryKey HistoryKeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers chord = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.matches(QKeySequence::Undo) ||
+        (event.key() == Qt::Key_Z && chord == Qt::ControlModifier))
+        return HistoryKey::Undo;
+    if (event.matches(QKeySequence::Redo) ||
+        (event.key() == Qt::Key_Z && chord == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+        (event.key() == Qt::Key_Y && chord == Qt::ControlModifier))
+        return HistoryKey::Redo;
+    return HistoryKey::None;
+}
+
+} // namespace
+
+// One user action on the box: when the outermost ends, a change of its text becomes a step of
+// the history, after the change handling and the formatting that ran inside it.
+class FormulaBox::EditScope {
+public:
+    EditScope(FormulaBox& box, EditKind kind, std::optional<quint64> time = std::nullopt)
+        : box_(box), outer_(box.editDepth_++ == 0), kind_(kind), time_(time) {
+        if (outer_)
+            before_ = box.StateOf(box.known_.text);
+    }
+    ~EditScope() {
+        --box_.editDepth_;
+        if (outer_)
+            box_.EndEdit(kind_, before_, time_);
+    }
+    EditScope(const EditScope&) = delete;
+    EditScope& operator=(const EditScope&) = delete;
+
+private:
+    FormulaBox& box_;
+    bool outer_;
+    EditKind kind_;
+    std::optional<quint64> time_;
+    FormulaState before_;
+};
 
 FormulaBox::FormulaBox(QWidget* parent) : QTextEdit(parent) {
     setLineWrapMode(QTextEdit::NoWrap);
@@ -31,6 +89,11 @@ FormulaBox::FormulaBox(QWidget* parent) : QTextEdit(parent) {
             textControl_ = child;
     connect(document(), &QTextDocument::contentsChange, this, &FormulaBox::ReportTextChange);
     DetachControlReport();
+    // The box keeps its own steps, of the text alone: the document's would hold every format.
+    document()->setUndoRedoEnabled(false);
+    // Connected first, so that a change is recorded before the window's change handling runs.
+    connect(this, &QTextEdit::textChanged, this, &FormulaBox::NoteOtherChange);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &FormulaBox::NoteCaretMove);
 }
 
 void FormulaBox::DetachControlReport() {
@@ -52,13 +115,7 @@ void FormulaBox::ReportTextChange(int from, int removed, int added) {
     if (inserted == erased || !QAccessible::isActive())
         return; // only formats changed, or nobody listens
     // Formats changed around an insertion share its change: only the text that differs is told.
-    qsizetype head = 0;
-    while (head < erased.size() && head < inserted.size() && erased[head] == inserted[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < erased.size() - head && tail < inserted.size() - head &&
-           erased[erased.size() - 1 - tail] == inserted[inserted.size() - 1 - tail])
-        ++tail;
+    const auto [head, tail] = SharedEnds(erased, inserted);
     erased = erased.mid(head, erased.size() - head - tail);
     inserted = inserted.mid(head, inserted.size() - head - tail);
     from += static_cast<int>(head);
@@ -91,6 +148,89 @@ qsizetype FormulaBox::Room() const {
     return MaxLength - held + (caret.selectionEnd() - caret.selectionStart());
 }
 
+void FormulaBox::ReplaceText(const QString& text) {
+    const EditScope scope(*this, EditKind::Other);
+    setPlainText(text);
+}
+
+FormulaState FormulaBox::StateOf(const QString& text) const {
+    const QTextCursor caret = textCursor();
+    return {text, caret.anchor(), caret.position()};
+}
+
+void FormulaBox::EndEdit(EditKind kind, const FormulaState& before, std::optional<quint64> time) {
+    const FormulaState after = StateOf(toPlainText());
+    if (after.text != before.text)
+        history_.Record({kind, before, after, time});
+    else if (after != before)
+        history_.Seal(); // the key moved the caret or the selection
+    known_ = after;
+}
+
+void FormulaBox::NoteOtherChange() {
+    // A change no scope covers, such as the context menu's cut or an assistive technology's
+    // edit, is a step of its own. The formatting's rewrites keep the text and are no step.
+    if (editDepth_ > 0)
+        return;
+    const QString text = toPlainText();
+    if (text == known_.text)
+        return;
+    const FormulaState after = StateOf(text);
+    history_.Record({EditKind::Other, known_, after, std::nullopt});
+    known_ = after;
+}
+
+void FormulaBox::NoteCaretMove() {
+    if (editDepth_ > 0)
+        return;
+    const QTextCursor caret = textCursor();
+    if (caret.anchor() == known_.anchor && caret.position() == known_.position)
+        return;
+    // Moved by a change of the text that is still under way: that change records it.
+    if (document()->characterCount() - 1 != known_.text.size() || toPlainText() != known_.text)
+        return;
+    known_.anchor = caret.anchor();
+    known_.position = caret.position();
+    history_.Seal(); // a click or a selection ends a run of typing
+}
+
+void FormulaBox::Undo() {
+    if (isReadOnly())
+        return;
+    if (const std::optional<FormulaState> state = history_.Undo())
+        Restore(*state);
+}
+
+void FormulaBox::Redo() {
+    if (isReadOnly())
+        return;
+    if (const std::optional<FormulaState> state = history_.Redo())
+        Restore(*state);
+}
+
+void FormulaBox::Restore(const FormulaState& state) {
+    ++editDepth_;
+    // Only the characters that differ are written, with the look they are about to get: the
+    // change reaches assistive technology as one, and a long formula is laid out once. The
+    // change handling formats the formula and, in automatic mode, calculates it.
+    const QString shown = toPlainText();
+    const auto [head, tail] = SharedEnds(shown, state.text);
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    edit.setPosition(static_cast<int>(head));
+    edit.setPosition(static_cast<int>(shown.size() - tail), QTextCursor::KeepAnchor);
+    edit.insertText(state.text.mid(head, state.text.size() - head - tail), QTextCharFormat());
+    ApplyFormulaLook(*document());
+    edit.endEditBlock();
+    const int end = document()->characterCount() - 1;
+    QTextCursor caret(document());
+    caret.setPosition(std::clamp(state.anchor, 0, end));
+    caret.setPosition(std::clamp(state.position, 0, end), QTextCursor::KeepAnchor);
+    setTextCursor(caret);
+    --editDepth_;
+    known_ = StateOf(state.text);
+}
+
 void FormulaBox::ReportCut() {
     QApplication::beep();
     emit inputCut();
@@ -99,6 +239,14 @@ void FormulaBox::ReportCut() {
 void FormulaBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();
+        event->accept();
+        return;
+    }
+    if (const HistoryKey command = HistoryKeyOf(*event); command != HistoryKey::None) {
+        if (command == HistoryKey::Undo)
+            Undo();
+        else
+            Redo();
         event->accept();
         return;
     }
@@ -116,6 +264,11 @@ void FormulaBox::keyPressEvent(QKeyEvent* event) {
     const bool types = !chord && !typed.isEmpty() && typed.front().isPrint() && !isReadOnly();
     const bool deletes = !chord && !isReadOnly() &&
                          (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete);
+    const EditScope scope(*this,
+                          types     ? EditKind::Typing
+                          : deletes ? EditKind::Deleting
+                                    : EditKind::Other,
+                          event->timestamp());
     if (!types && !deletes) {
         QTextEdit::keyPressEvent(event);
         return;
@@ -135,6 +288,7 @@ void FormulaBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormulaBox::inputMethodEvent(QInputMethodEvent* event) {
+    const EditScope scope(*this, EditKind::Typing);
     const QString committed = event->commitString();
     const QString plain = PlainFormulaText(committed);
     const qsizetype room = Room();
@@ -158,6 +312,7 @@ void FormulaBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FormulaBox::insertFromMimeData(const QMimeData* source) {
+    const EditScope scope(*this, EditKind::Other); // a paste or a drop is one step
     // Formats brought along by pasted or dropped rich text never reach the box.
     if (!source->hasText())
         return;
@@ -174,6 +329,28 @@ void FormulaBox::insertFromMimeData(const QMimeData* source) {
     ensureCursorVisible();
     if (fitting.size() < text.size())
         ReportCut();
+}
+
+void FormulaBox::dropEvent(QDropEvent* event) {
+    // Text dragged within the box leaves its place and goes in at the drop: one step.
+    const EditScope scope(*this, EditKind::Other);
+    QTextEdit::dropEvent(event);
+}
+
+void FormulaBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The items would ask the document, which records nothing; they walk the box's steps.
+    for (QAction* item : menu->actions()) {
+        const bool undo = item->objectName() == u"edit-undo";
+        if (!undo && item->objectName() != u"edit-redo")
+            continue;
+        disconnect(item, &QAction::triggered, nullptr, nullptr);
+        item->setEnabled(undo ? history_.CanUndo() : history_.CanRedo());
+        connect(item, &QAction::triggered, this, undo ? &FormulaBox::Undo : &FormulaBox::Redo);
+    }
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace tessaro

@@ -247,7 +247,7 @@ QString frmTessaro::FormulaText() const {
 }
 
 void frmTessaro::SetFormulaText(const QString& text) {
-    rtbVzorec->setPlainText(FormulaBox::CutToRoom(text, FormulaBox::MaxLength));
+    rtbVzorec->ReplaceText(FormulaBox::CutToRoom(text, FormulaBox::MaxLength));
 }
 
 void frmTessaro::AppendToFormula(const QString& text) {
@@ -332,7 +332,7 @@ void frmTessaro::Calculate() {
 }
 
 void frmTessaro::Clear() {
-    rtbVzorec->clear();
+    rtbVzorec->ReplaceText(QString()); // a step that Ctrl+Z takes back
     txtMW->clear();
     txtMW->setToolTip(QString());
     rtbVzorec->setFocus();

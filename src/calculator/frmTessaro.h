@@ -2,8 +2,9 @@
 
 // The calculator window. frmTessaro owns the formula box (FormulaBox), the result box and the
 // picture buttons (PictureButton). Every change of the formula runs FormatFormula, guarded by
-// FormatArmed, and in automatic mode the result (FormulaText: the engine's ResultText). The
-// periodic table reads and writes the formula and the window's place through the public methods.
+// FormatArmed, and in automatic mode the result (FormulaText: the engine's ResultText). The box
+// keeps the steps of its text that undo takes back (FormulaHistory). The periodic table reads and
+// writes the formula and the window's place through the public methods.
 
 #include <QMainWindow>
 
@@ -28,8 +29,8 @@ public:
 
     /// The plain text of the formula box.
     QString FormulaText() const;
-    /// Replaces the formula, cut to the box's maximum length; the change handling runs to its
-    /// end before this returns.
+    /// Replaces the formula, cut to the box's maximum length, as one step to undo; the change
+    /// handling runs to its end before this returns.
     void SetFormulaText(const QString& text);
     /// Appends text at the end of the formula, wherever the caret stands.
     void AppendToFormula(const QString& text);

@@ -2,6 +2,7 @@
 // clear, the exit question, pointer moves, menus, and its settings in a real INI file.
 
 #include "support/GuiTestMain.h"
+#include "support/HeardChanges.h"
 
 #include "calculator/FormatArmed.h"
 #include "calculator/FormulaBox.h"
@@ -30,38 +31,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <memory>
 
 using namespace tessaro;
 using Picture = PictureButton::Picture;
-
-// The text changes that assistive technology hears of, one line each: "insert 2 O".
-QStringList heardChanges;
-QObject* heardBox = nullptr;
-
-void HearChange(QAccessibleEvent* event) {
-    if (event->object() != heardBox)
-        return;
-    if (event->type() == QAccessible::TextInserted) {
-        auto* insert = static_cast<QAccessibleTextInsertEvent*>(event);
-        heardChanges << QStringLiteral("insert %1 %2")
-                            .arg(insert->changePosition())
-                            .arg(insert->textInserted());
-    } else if (event->type() == QAccessible::TextRemoved) {
-        auto* remove = static_cast<QAccessibleTextRemoveEvent*>(event);
-        heardChanges << QStringLiteral("remove %1 %2")
-                            .arg(remove->changePosition())
-                            .arg(remove->textRemoved());
-    } else if (event->type() == QAccessible::TextUpdated) {
-        auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
-        heardChanges << QStringLiteral("update %1 %2 %3")
-                            .arg(update->changePosition())
-                            .arg(update->textRemoved(), update->textInserted());
-    }
-}
 
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
@@ -578,24 +551,16 @@ private slots:
         QTextCursor place = Box()->textCursor();
         place.setPosition(caret);
         Box()->setTextCursor(place);
-        heardBox = Box();
-        heardChanges.clear();
-        QAccessible::installUpdateHandler(HearChange);
-        QPlatformAccessibility* platform =
-            QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        platform->setActive(true); // as when a screen reader connects
         QApplication::clipboard()->setText(QStringLiteral("."));
+        const HeardChanges listener(Box());
         if (key < 128)
             QTest::keyClick(Box(), char(key));
         else if (key == Qt::Key_Paste)
             QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
         else
             QTest::keyClick(Box(), Qt::Key(key));
-        QAccessible::installUpdateHandler(nullptr);
-        platform->setActive(false);
         QCOMPARE(Box()->toPlainText(), after);
-        QCOMPARE(heardChanges, QStringList{heard});
+        QCOMPARE(listener.Lines(), QStringList{heard});
     }
 
     void menus_data() {
