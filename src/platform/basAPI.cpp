@@ -75,7 +75,8 @@ private:
         QWindow* handle = dialog->windowHandle();
         const auto shown =
             std::find_if(topmost_.begin(), topmost_.end(), [dialog](const QPointer<QWidget>& w) {
-                return w && w != dialog && w->isVisible();
+                // A minimized window covers nothing, and a dialog of it might be hidden with it.
+                return w && w != dialog && w->isVisible() && !w->isMinimized();
             });
         if (!handle || shown == topmost_.end() ||
             dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint))

@@ -199,25 +199,34 @@ private slots:
 
     // A window manager keeps a dialog above the window it belongs to and within the stacking
     // layer of the hint it carries: while docked, each is kept on top and belongs to the
-    // calculator; once it hides it is an ordinary window of its own parent again.
+    // calculator; once it hides it is an ordinary window of its own parent again. A minimized
+    // calculator covers nothing.
     void dialogsWhileDocked_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("docked");
-        QTest::newRow("element info box") << "display" << true;
-        QTest::newRow("print question") << "print" << true;
-        QTest::newRow("colour dialog") << "colour" << true;
-        QTest::newRow("exit question") << "exit" << true;
-        QTest::newRow("help") << "help" << true;
-        QTest::newRow("About") << "about" << true;
-        QTest::newRow("element info box, undocked") << "display" << false;
-        QTest::newRow("colour dialog, undocked") << "colour" << false;
-        QTest::newRow("help, undocked") << "help" << false;
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("element info box") << "display" << true << false;
+        QTest::newRow("print question") << "print" << true << false;
+        QTest::newRow("colour dialog") << "colour" << true << false;
+        QTest::newRow("exit question") << "exit" << true << false;
+        QTest::newRow("help") << "help" << true << false;
+        QTest::newRow("About") << "about" << true << false;
+        QTest::newRow("element info box, undocked") << "display" << false << false;
+        QTest::newRow("colour dialog, undocked") << "colour" << false << false;
+        QTest::newRow("help, undocked") << "help" << false << false;
+        QTest::newRow("element info box, docked calculator minimized") << "display" << true << true;
     }
     void dialogsWhileDocked() {
         QFETCH(QString, command);
         QFETCH(bool, docked);
+        QFETCH(bool, minimized);
         frmPerTable* table = app.OpenTable();
         table->chkOnTop->setChecked(docked);
+        if (minimized) {
+            app.calculator->showMinimized();
+            QTRY_VERIFY(app.calculator->isMinimized());
+        }
+        const bool covered = docked && !minimized;
         const QHash<QString, QAction*> commands{
             {"display", table->mnuElement->mnuElementFunc(4)},
             {"print", table->mnuElement->mnuElementFunc(2)},
@@ -229,7 +238,7 @@ private slots:
                               ? static_cast<QWidget*>(table)
                               : app.calculator.get();
         QPointer<QWidget> shown;
-        bool onTop = !docked;
+        bool onTop = !covered;
         QWindow* owner = nullptr;
         ModalScript script({[&](QWidget* modal) {
             shown = modal;
@@ -240,8 +249,8 @@ private slots:
         commands.value(command)->trigger();
         QVERIFY(script.Done());
         QCOMPARE(script.unexpected, 0);
-        QCOMPARE(onTop, docked);
-        QCOMPARE(owner, (docked ? app.calculator.get() : parent)->windowHandle());
+        QCOMPARE(onTop, covered);
+        QCOMPARE(owner, (covered ? app.calculator.get() : parent)->windowHandle());
         QCOMPARE(OnTop(app.calculator.get()), docked);
         QCOMPARE(table->State().InTable, docked ? 1 : 0);
         // The colour dialog lives on: hidden, it is an ordinary dialog of the table again.
