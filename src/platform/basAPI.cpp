@@ -55,7 +55,7 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && widget->windowType() == Qt::Dialog) {
             if (event->type() == QEvent::Show)
-                Raise(widget);
+                KeepOnTop(widget);
             else
                 Restore(widget);
         }
@@ -66,12 +66,12 @@ private:
     explicit DialogsOnTop(QObject* parent) : QObject(parent) {}
 
     // A dialog put on top here and the window it belonged to before.
-    struct Raised {
+    struct Kept {
         QPointer<QWidget> dialog;
         QPointer<QWindow> owner;
     };
 
-    void Raise(QWidget* dialog) {
+    void KeepOnTop(QWidget* dialog) {
         QWindow* handle = dialog->windowHandle();
         const auto shown =
             std::find_if(topmost_.begin(), topmost_.end(), [dialog](const QPointer<QWidget>& w) {
@@ -82,7 +82,7 @@ private:
             dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
             return;
         QWindow* owner = handle->transientParent();
-        raised_.append({dialog, owner});
+        kept_.append({dialog, owner});
         SetStaysOnTop(dialog, true);
         // A dialog of a dialog on top already stands above it; a window-modal dialog blocks the
         // window it belongs to, which must stay the same.
@@ -92,19 +92,19 @@ private:
     }
 
     void Restore(QWidget* dialog) {
-        raised_.removeIf([](const Raised& r) { return !r.dialog; });
-        const auto entry = std::find_if(raised_.begin(), raised_.end(),
-                                        [dialog](const Raised& r) { return r.dialog == dialog; });
-        if (entry == raised_.end())
+        kept_.removeIf([](const Kept& r) { return !r.dialog; });
+        const auto entry = std::find_if(kept_.begin(), kept_.end(),
+                                        [dialog](const Kept& r) { return r.dialog == dialog; });
+        if (entry == kept_.end())
             return;
         SetStaysOnTop(dialog, false);
         if (QWindow* handle = dialog->windowHandle())
             handle->setTransientParent(entry->owner);
-        raised_.erase(entry);
+        kept_.erase(entry);
     }
 
     QList<QPointer<QWidget>> topmost_;
-    QList<Raised> raised_;
+    QList<Kept> kept_;
 };
 
 } // namespace
