@@ -425,6 +425,9 @@ void frmPerTable::OpenElementMenu(int index) {
     state_.MenuElement = qint16(index);
     ElementButton* button = cmbElem(index);
     mnuElement->popup(button->mapToGlobal(button->rect().center()));
+    // A menu opened from the keyboard starts on its first item, which is highlighted and, as the
+    // focus inside the menu, told to assistive technology: a reader announces the open menu.
+    mnuElement->setActiveAction(mnuElement->mnuElementFunc(0));
 }
 
 void frmPerTable::Form_MouseMove() {

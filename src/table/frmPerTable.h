@@ -81,7 +81,8 @@ public:
     /// cmbElem(index) got the focus: the info panel shows its element, as a hover does, unless
     /// the focus only came back with the window or from a menu.
     void cmbElem_GotFocus(int index, Qt::FocusReason reason);
-    /// Opens the element menu for element index at its button.
+    /// Opens the element menu for element index at its button, from the keyboard: its first
+    /// item is the active one.
     void OpenElementMenu(int index);
     /// Pointer move over the window's background: no element is hovered any more.
     void Form_MouseMove();

@@ -6,9 +6,10 @@
 Starts PROGRAM with accessibility on, walks its tree from the AT-SPI registry and checks the
 names and roles of the calculator's controls and of all 104 element buttons, reads the result
 through the Text interface, compares where each character of the result and the formula is told
-to be with the ink on the screen and counts the text events that one typed character raises in the
-formula box. Then starts PROGRAM once more at QT_SCALE_FACTOR=2 and compares the characters with
-the ink again. Prints one line per check; exits 0 when all passed, 1 at the first failure.
+to be with the ink on the screen, counts the text events that one typed character raises in the
+formula box and follows the focus into the element menu opened by Shift+F10. Then starts PROGRAM
+once more at QT_SCALE_FACTOR=2 and compares the characters with the ink again. Prints one line
+per check; exits 0 when all passed, 1 at the first failure.
 Needs DISPLAY (an X server with a window manager) and a session bus with the AT-SPI bus.
 """
 
@@ -19,6 +20,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PATIENCE = 30  # seconds for anything the program should do at once, on a loaded machine
 checks = 0
@@ -280,6 +282,44 @@ def checks_on(pid):
     pairs = [node.name for node in descendants(table) if re.match(r"^atomic number: \d+$",
                                                                    node.name)]
     check(len(pairs) == 1, "the info panel reads %r as one caption-value pair" % (pairs[:1],))
+
+    keyboard_menu_checks(elements[29][0])
+
+
+def keyboard_menu_checks(copper):
+    """Shift+F10 on an element button: the element menu is a popup menu with its three items,
+    and the item the keyboard starts on is announced as focused."""
+    focused = []
+
+    def listen(event):
+        if event.detail1 == 1:
+            focused.append(event.source)
+
+    def focused_item():
+        # Events arrive through the main loop, which nothing else runs while we wait.
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return next((node for node in focused if node.getRoleName() == "menu item"), None)
+
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                    "^Periodic Table of The Elements$", "windowactivate", "--sync"],
+                   check=False, timeout=PATIENCE)
+    copper.queryComponent().grabFocus()
+    wait_for(lambda: copper.getState().contains(pyatspi.STATE_FOCUSED), "focus on Cu")
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
+    subprocess.run(["xdotool", "key", "shift+F10"], check=True, timeout=PATIENCE)
+    item = wait_for(focused_item, "a focused menu item after Shift+F10 on Cu")
+    pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:focused")
+    check(item.name == "copy element info to clipboard",
+          "Shift+F10 announces the menu's first item %r as focused" % item.name)
+    menu = item.parent
+    check(menu is not None and menu.getRoleName() == "popup menu" and showing(menu),
+          "the focused item belongs to a shown popup menu")
+    items = [node.name for node in menu if node is not None and node.getRoleName() == "menu item"]
+    check(items == ["copy element info to clipboard", "print element info",
+                    "display element info"], "the popup menu holds the element's items %r" % items)
+    subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=PATIENCE)
+    wait_for(lambda: not showing(menu), "the element menu closed by Escape")
 
 
 def main():

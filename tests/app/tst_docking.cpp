@@ -1,6 +1,8 @@
 // Docking the calculator window over the table's info panel: the arithmetic, the toggle, docking
-// at load, undocking, moving the table, a minimized calculator, and the stacking call itself.
+// at load, undocking, moving the table, a minimized calculator, the stacking call itself, and the
+// dialogs of both windows while the calculator is kept on top.
 
+#include <QColorDialog>
 #include <QPushButton>
 #include <QWindow>
 
@@ -9,6 +11,7 @@
 #include "platform/basAPI.h"
 #include "settings/KeyTable.h"
 #include "table/Docking.h"
+#include "table/ModalScript.h"
 
 using namespace tessaro;
 using namespace tessaro::testing;
@@ -192,6 +195,71 @@ private slots:
         QCOMPARE(hidden.pos(), QPoint(40, 40));
         QVERIFY(!hidden.testAttribute(Qt::WA_ShowWithoutActivating));
         basAPI::SetWindowZOrder(nullptr, 0); // no window: nothing happens
+    }
+
+    // A window manager keeps a dialog above the window it belongs to and within the stacking
+    // layer of the hint it carries: while docked, each is kept on top and belongs to the
+    // calculator; once it hides it is an ordinary window of its own parent again. A minimized
+    // calculator covers nothing.
+    void dialogsWhileDocked_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("docked");
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("element info box") << "display" << true << false;
+        QTest::newRow("print question") << "print" << true << false;
+        QTest::newRow("colour dialog") << "colour" << true << false;
+        QTest::newRow("exit question") << "exit" << true << false;
+        QTest::newRow("help") << "help" << true << false;
+        QTest::newRow("About") << "about" << true << false;
+        QTest::newRow("element info box, undocked") << "display" << false << false;
+        QTest::newRow("colour dialog, undocked") << "colour" << false << false;
+        QTest::newRow("help, undocked") << "help" << false << false;
+        QTest::newRow("element info box, docked calculator minimized") << "display" << true << true;
+    }
+    void dialogsWhileDocked() {
+        QFETCH(QString, command);
+        QFETCH(bool, docked);
+        QFETCH(bool, minimized);
+        frmPerTable* table = app.OpenTable();
+        table->chkOnTop->setChecked(docked);
+        if (minimized) {
+            app.calculator->showMinimized();
+            QTRY_VERIFY(app.calculator->isMinimized());
+        }
+        const bool covered = docked && !minimized;
+        const QHash<QString, QAction*> commands{
+            {"display", table->mnuElement->mnuElementFunc(4)},
+            {"print", table->mnuElement->mnuElementFunc(2)},
+            {"colour", table->mnuBarva(0)},
+            {"exit", app.calculator->findChild<QAction*>("mnuExit")},
+            {"help", app.calculator->findChild<QAction*>("mnuBasic")},
+            {"about", app.calculator->findChild<QAction*>("mnuAbout")}};
+        QWidget* parent = command == "display" || command == "print" || command == "colour"
+                              ? static_cast<QWidget*>(table)
+                              : app.calculator.get();
+        QPointer<QWidget> shown;
+        bool onTop = !covered;
+        QWindow* owner = nullptr;
+        ModalScript script({[&](QWidget* modal) {
+            shown = modal;
+            onTop = OnTop(modal);
+            owner = modal->windowHandle()->transientParent();
+            static_cast<QDialog*>(modal)->reject();
+        }});
+        commands.value(command)->trigger();
+        QVERIFY(script.Done());
+        QCOMPARE(script.unexpected, 0);
+        QCOMPARE(onTop, covered);
+        QCOMPARE(owner, (covered ? app.calculator.get() : parent)->windowHandle());
+        QCOMPARE(OnTop(app.calculator.get()), docked);
+        QCOMPARE(table->State().InTable, docked ? 1 : 0);
+        // The colour dialog lives on: hidden, it is an ordinary dialog of the table again.
+        if (shown) {
+            QVERIFY(!shown->isVisible());
+            QVERIFY(!OnTop(shown));
+            QCOMPARE(shown->windowHandle()->transientParent(), parent->windowHandle());
+        }
+        QVERIFY(app.calculator->isVisible()); // the exit question was not answered Yes
     }
 };
 

@@ -273,6 +273,8 @@ private slots:
             QCOMPARE(table->State().MenuElement, 28);
             QVERIFY(table->mnuElement->geometry().contains(
                 table->cmbElem(28)->mapToGlobal(table->cmbElem(28)->rect().center())));
+            // Opened from the keyboard, it starts on its first item.
+            QCOMPARE(table->mnuElement->activeAction(), table->mnuElement->mnuElementFunc(0));
             table->mnuElement->hide();
         } else {
             QTest::qWait(50);
