@@ -1,5 +1,6 @@
 #include "app/TableHost.h"
 #include "calculator/frmTessaro.h"
+#include "platform/EndDialogs.h"
 #include "platform/RegisterFonts.h"
 #include "platform/SessionPlatform.h"
 #include "platform/basAPI.h"
@@ -15,7 +16,10 @@ int main(int argc, char* argv[]) {
     tessaro::frmTessaro calculator;
     tessaro::TableHost table(calculator);
     calculator.Load();
-    tessaro::CloseOnTermination(&calculator, [&calculator] { calculator.close(); });
+    // A dialog open at that moment is ended first: the table frees its dialogs when it closes.
+    tessaro::CloseOnTermination(&calculator, [&calculator] {
+        tessaro::EndDialogsThen(&calculator, [&calculator] { calculator.close(); });
+    });
     tessaro::basAPI::ShowAtCorner(&calculator);
     // The program ends when the calculator window is gone.
     return QApplication::exec();
