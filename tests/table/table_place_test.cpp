@@ -1,15 +1,15 @@
-// Windows placed from stored values stay reachable: the title bar is moved onto the nearest
-// available screen, and what a close writes back is where the window really stood.
-
-#include <QScreen>
-#include <QStyle>
+// Where windows stand on the screens: a window placed from stored values comes back wholly on the
+// nearest available screen, and what a close writes back is where the window really stood.
 
 #include "TableTestSupport.h"
 #include "calculator/FormatArmed.h"
 #include "calculator/frmTessaro.h"
 #include "platform/ScreenPlace.h"
 #include "platform/Twips.h"
+#include "platform/basAPI.h"
 #include "settings/KeyTable.h"
+
+#include <QScreen>
 
 using namespace tessaro;
 using namespace tessaro::testing;
@@ -25,22 +25,13 @@ void Store(const char* key, const QString& text) {
     WriteSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(key), text);
 }
 
-// Height of a title bar before the window manager has framed the window.
-int TitleHeight(const QWidget* window) {
-    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-}
-
 QRect Available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// Whether a title bar of height title at the top of frame lies on screen, or spans it from edge
-// to edge where the window is the wider.
-bool TitleOnScreen(const QRect& frame, int title, const QRect& screen) {
-    const bool across = frame.width() <= screen.width()
-                            ? frame.left() >= screen.left() && frame.right() <= screen.right()
-                            : frame.left() <= screen.left() && frame.right() >= screen.right();
-    return across && frame.top() >= screen.top() && frame.top() + title - 1 <= screen.bottom();
+// The window's frame as the platform drew it, once it is shown.
+QRect Frame(const QWidget* window) {
+    return window->windowHandle()->frameGeometry();
 }
 
 } // namespace
@@ -67,50 +58,64 @@ void PlaceTest::cornerOnScreens_data() {
     QTest::newRow("on the screen: kept")
         << QRect(QPoint(100, 50), size) << QList{one} << QPoint(100, 50);
     QTest::newRow("far right and below")
-        << QRect(QPoint(2000000, 2000000), size) << QList{one} << QPoint(1620, 1010);
+        << QRect(QPoint(2000000, 2000000), size) << QList{one} << QPoint(1620, 840);
     QTest::newRow("negative") << QRect(QPoint(-500, -300), size) << QList{one} << QPoint(0, 0);
-    QTest::newRow("title bar just below the bottom")
-        << QRect(QPoint(100, 1030), size) << QList{one} << QPoint(100, 1010);
+    QTest::newRow("title bar on the screen, bottom below it")
+        << QRect(QPoint(100, 900), size) << QList{one} << QPoint(100, 840);
+    QTest::newRow("one pixel past the right edge")
+        << QRect(QPoint(1621, 100), size) << QList{one} << QPoint(1620, 100);
+    QTest::newRow("touching the bottom right corner: kept")
+        << QRect(QPoint(1620, 840), size) << QList{one} << QPoint(1620, 840);
     QTest::newRow("on the second screen: kept")
         << QRect(QPoint(2500, 600), size) << two << QPoint(2500, 600);
     QTest::newRow("second screen gone")
         << QRect(QPoint(2500, 600), size) << QList{one} << QPoint(1620, 600);
     QTest::newRow("above the lower second screen")
         << QRect(QPoint(2500, 50), size) << two << QPoint(2500, 200);
-    QTest::newRow("straddling: the screen with more of the bar")
-        << QRect(QPoint(1800, 300), size) << two << QPoint(1920, 300);
-    QTest::newRow("straddling the other way")
-        << QRect(QPoint(1700, 100), size) << two << QPoint(1620, 100);
-    QTest::newRow("wider than the screen spans it")
+    QTest::newRow("across two screens that show all of it: kept")
+        << QRect(QPoint(1800, 300), size) << two << QPoint(1800, 300);
+    QTest::newRow("across two screens, a corner shown by neither: the one with more of it")
+        << QRect(QPoint(1800, 100), size) << two << QPoint(1620, 100);
+    QTest::newRow("below the second screen: onto it")
+        << QRect(QPoint(2000, 1300), size) << two << QPoint(2000, 1024);
+    QTest::newRow("wider than the screen starts at its left")
         << QRect(QPoint(100, 100), QSize(2500, 200)) << QList{one} << QPoint(0, 100);
-    QTest::newRow("wider than the screen, spanning: kept")
-        << QRect(QPoint(-300, 100), QSize(2500, 200)) << QList{one} << QPoint(-300, 100);
+    QTest::newRow("wider than the screen, left of it")
+        << QRect(QPoint(-300, 100), QSize(2500, 200)) << QList{one} << QPoint(0, 100);
+    QTest::newRow("taller than the screen starts at its top")
+        << QRect(QPoint(100, 500), QSize(300, 1200)) << QList{one} << QPoint(100, 0);
     QTest::newRow("no screen: kept")
         << QRect(QPoint(-500, -300), size) << QList<QRect>{} << QPoint(-500, -300);
     QTest::newRow("largest int corner") << QRect(QPoint(2147483647 - 400, 2147483647 - 300), size)
-                                        << QList{one} << QPoint(1620, 1010);
+                                        << QList{one} << QPoint(1620, 840);
 }
 
 void PlaceTest::cornerOnScreens() {
     QFETCH(QRect, frame);
     QFETCH(QList<QRect>, screens);
     QFETCH(QPoint, corner);
-    QCOMPARE(CornerOnScreens(frame, 30, screens), corner);
+    QCOMPARE(CornerOnScreens(frame, screens), corner);
 }
 
 void PlaceTest::calculatorFarAwayComesBack() {
-    Store(KeyCLeft, QStringLiteral("30000000"));
+    Store(KeyCLeft, QStringLiteral("45000"));
     Store(KeyCTop, QStringLiteral("30000000"));
     FormatArmed = false;
     {
         frmTessaro calculator;
         calculator.Load();
-        calculator.show();
+        basAPI::ShowAtCorner(&calculator);
         QVERIFY(QTest::qWaitForWindowExposed(&calculator));
-        QVERIFY(TitleOnScreen(calculator.frameGeometry(), TitleHeight(&calculator), Available()));
+        QTRY_VERIFY2(Available().contains(Frame(&calculator)),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(Frame(&calculator).x())
+                                    .arg(Frame(&calculator).y())
+                                    .arg(Frame(&calculator).width())
+                                    .arg(Frame(&calculator).height())));
+        const QPoint stood = Frame(&calculator).topLeft();
         calculator.close();
-        QCOMPARE(Stored(KeyCLeft), QString::number(PixelsToTwips(calculator.pos().x())));
-        QCOMPARE(Stored(KeyCTop), QString::number(PixelsToTwips(calculator.pos().y())));
+        QCOMPARE(Stored(KeyCLeft), QString::number(PixelsToTwips(stood.x())));
+        QCOMPARE(Stored(KeyCTop), QString::number(PixelsToTwips(stood.y())));
     }
 }
 
@@ -127,6 +132,8 @@ void PlaceTest::tablePlaces_data() {
                               << "30000000" << false;
     QTest::newRow("on a second screen that is gone")
         << QString::number(PixelsToTwips(screen.right() + 200)) << "750" << false;
+    QTest::newRow("title bar on the screen, the rest below it")
+        << "750" << QString::number(PixelsToTwips(screen.bottom() - 40)) << false;
 }
 
 void PlaceTest::tablePlaces() {
@@ -135,11 +142,14 @@ void PlaceTest::tablePlaces() {
     QFETCH(bool, kept);
     Store(KeyTLeft, left);
     Store(KeyTTop, top);
-    Open();
+    window = new frmPerTable(state);
+    window->Load();
+    basAPI::ShowAtCorner(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QPoint stored(TwipsToPixels(left.toInt()), TwipsToPixels(top.toInt()));
-    QCOMPARE(window->pos() == stored, kept);
-    QVERIFY(TitleOnScreen(window->frameGeometry(), TitleHeight(window), Available()));
-    const QPoint stood = window->pos();
+    QTRY_VERIFY(Available().contains(Frame(window)));
+    QCOMPARE(Frame(window).topLeft() == stored, kept);
+    const QPoint stood = Frame(window).topLeft();
     Close();
     QCOMPARE(Stored(KeyTLeft), QString::number(PixelsToTwips(stood.x())));
     QCOMPARE(Stored(KeyTTop), QString::number(PixelsToTwips(stood.y())));
