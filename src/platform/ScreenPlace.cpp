@@ -1,5 +1,6 @@
 #include "platform/ScreenPlace.h"
 
+#include <array>
 #include <limits>
 
 #include <QApplication>
@@ -141,6 +142,47 @@ QPoint CornerOnScreens(const QRect& frame, const QList<QRect>& screens) {
     return FitCorner(area.topLeft(), area.size(), screens[nearest]);
 }
 
+QPoint CornerBeside(const QRect& anchor, const QSize& size, const QRect& screen) {
+    // Beside a side of the anchor the window lines up with the anchor's edge and slides along
+    // that side only as far as the screen needs.
+    const int alongX = Fit(anchor.left(), size.width(), screen.left(), screen.width());
+    const int alongY = Fit(anchor.top(), size.height(), screen.top(), screen.height());
+    const std::array<QPoint, 4> sides{
+        QPoint(anchor.left() + anchor.width(), alongY), // right
+        QPoint(alongX, anchor.top() + anchor.height()), // below
+        QPoint(anchor.left() - size.width(), alongY),   // left
+        QPoint(alongX, anchor.top() - size.height()),   // above
+    };
+    for (const QPoint& corner : sides) {
+        if (screen.contains(QRect(corner, size)))
+            return corner;
+    }
+    // Nowhere beside it: the least covered of the anchor is found among the sides pulled onto
+    // the screen and the screen's corners; the first of equals wins.
+    const QPoint far = screen.bottomRight() - QPoint(size.width() - 1, size.height() - 1);
+    const std::array<QPoint, 8> tries{
+        sides[0],
+        sides[1],
+        sides[2],
+        sides[3],
+        screen.topLeft(),
+        QPoint(far.x(), screen.top()),
+        QPoint(screen.left(), far.y()),
+        far,
+    };
+    QPoint best;
+    qint64 bestOverlap = std::numeric_limits<qint64>::max();
+    for (const QPoint& corner : tries) {
+        const QPoint fitted = FitCorner(corner, size, screen);
+        const qint64 overlap = Overlap(QRect(fitted, size), anchor);
+        if (overlap < bestOverlap) {
+            best = fitted;
+            bestOverlap = overlap;
+        }
+    }
+    return best;
+}
+
 void SettleSize(QWidget* window) {
     if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized))
         window->adjustSize();
@@ -158,6 +200,15 @@ void KeepOnScreenWhenFramed(QWidget* window) {
     window->winId();
     if (QWindow* handle = window->windowHandle())
         handle->installEventFilter(new FramedWatch(window, handle));
+}
+
+void PlaceBeside(QWidget* window, const QWidget* anchor) {
+    SettleSize(window);
+    const QRect frame = FrameOf(anchor);
+    const QList<QRect> screens = AvailableScreens();
+    const qsizetype nearest = NearestScreen(frame, screens);
+    if (nearest >= 0)
+        window->move(CornerBeside(frame, FrameOf(window).size(), screens[nearest]));
 }
 
 } // namespace tessaro

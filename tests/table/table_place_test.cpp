@@ -1,5 +1,6 @@
 // Where windows stand on the screens: a window placed from stored values comes back wholly on the
-// nearest available screen, and what a close writes back is where the window really stood.
+// nearest available screen, the table without a stored place opens beside the calculator without
+// covering it, and what a close writes back is where the window really stood.
 
 #include "TableTestSupport.h"
 #include "calculator/FormatArmed.h"
@@ -42,9 +43,15 @@ class PlaceTest : public TableWindowFixture {
 private slots:
     void cornerOnScreens_data();
     void cornerOnScreens();
+    void cornerBeside_data();
+    void cornerBeside();
     void calculatorFarAwayComesBack();
     void tablePlaces_data();
     void tablePlaces();
+    void tableOpensBesideTheCalculator_data();
+    void tableOpensBesideTheCalculator();
+    void storedTablePlaceIsKept_data();
+    void storedTablePlaceIsKept();
 };
 
 void PlaceTest::cornerOnScreens_data() {
@@ -95,6 +102,44 @@ void PlaceTest::cornerOnScreens() {
     QFETCH(QList<QRect>, screens);
     QFETCH(QPoint, corner);
     QCOMPARE(CornerOnScreens(frame, screens), corner);
+}
+
+void PlaceTest::cornerBeside_data() {
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("corner");
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize table(610, 360);
+    const QSize calculator(306, 120);
+    QTest::newRow("room on the right: top edges in line")
+        << QRect(QPoint(34, 34), calculator) << table << screen << QPoint(340, 34);
+    QTest::newRow("right, slid up to stay on the screen")
+        << QRect(QPoint(100, 900), calculator) << table << screen << QPoint(406, 664);
+    QTest::newRow("no room on the right: below")
+        << QRect(QPoint(800, 100), calculator) << table << screen << QPoint(670, 220);
+    QTest::newRow("no room on the right or below: left")
+        << QRect(QPoint(700, 800), calculator) << table << screen << QPoint(90, 664);
+    QTest::newRow("room only above")
+        << QRect(QPoint(500, 700), calculator) << table << screen << QPoint(500, 340);
+    QTest::newRow("exactly room on the right")
+        << QRect(QPoint(364, 0), calculator) << table << screen << QPoint(670, 0);
+    QTest::newRow("nowhere beside: where it covers least")
+        << QRect(QPoint(200, 200), calculator) << table << QRect(0, 0, 800, 600)
+        << QPoint(190, 240);
+    QTest::newRow("larger than the screen: at its corner")
+        << QRect(QPoint(10, 10), calculator) << table << QRect(0, 0, 500, 300) << QPoint(0, 0);
+    QTest::newRow("a screen left of the primary one")
+        << QRect(QPoint(-400, 100), calculator) << table << QRect(-1280, 0, 1280, 1024)
+        << QPoint(-610, 220);
+}
+
+void PlaceTest::cornerBeside() {
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, corner);
+    QCOMPARE(CornerBeside(anchor, size, screen), corner);
 }
 
 void PlaceTest::calculatorFarAwayComesBack() {
@@ -153,6 +198,84 @@ void PlaceTest::tablePlaces() {
     Close();
     QCOMPARE(Stored(KeyTLeft), QString::number(PixelsToTwips(stood.x())));
     QCOMPARE(Stored(KeyTTop), QString::number(PixelsToTwips(stood.y())));
+}
+
+void PlaceTest::tableOpensBesideTheCalculator_data() {
+    QTest::addColumn<QString>("calculatorLeft");
+    QTest::addColumn<QString>("calculatorTop");
+    const QRect screen = Available();
+    QTest::newRow("calculator at the place of an empty store") << "510"
+                                                               << "510";
+    QTest::newRow("calculator at the bottom left")
+        << "0" << QString::number(PixelsToTwips(screen.bottom()));
+    QTest::newRow("calculator at the bottom right")
+        << QString::number(PixelsToTwips(screen.right()))
+        << QString::number(PixelsToTwips(screen.bottom()));
+}
+
+void PlaceTest::tableOpensBesideTheCalculator() {
+    QFETCH(QString, calculatorLeft);
+    QFETCH(QString, calculatorTop);
+    Store(KeyCLeft, calculatorLeft);
+    Store(KeyCTop, calculatorTop);
+    FormatArmed = false;
+    frmTessaro calculator;
+    calculator.Load();
+    basAPI::ShowAtCorner(&calculator);
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    window = new frmPerTable(state, &calculator);
+    window->Load();
+    basAPI::ShowAtCorner(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect calculatorFrame = Frame(&calculator);
+    QTRY_VERIFY(Available().contains(Frame(window)));
+    const QRect tableFrame = Frame(window);
+    QVERIFY2(!tableFrame.intersects(calculatorFrame),
+             qPrintable(QStringLiteral("table %1,%2 %3x%4 over calculator %5,%6 %7x%8")
+                            .arg(tableFrame.x())
+                            .arg(tableFrame.y())
+                            .arg(tableFrame.width())
+                            .arg(tableFrame.height())
+                            .arg(calculatorFrame.x())
+                            .arg(calculatorFrame.y())
+                            .arg(calculatorFrame.width())
+                            .arg(calculatorFrame.height())));
+    // Beside it: the two frames touch along one side.
+    const QRect grown = calculatorFrame.adjusted(-1, -1, 1, 1);
+    QVERIFY(tableFrame.intersects(grown));
+    Close();
+    QCOMPARE(Stored(KeyTLeft), QString::number(PixelsToTwips(tableFrame.x())));
+    QCOMPARE(Stored(KeyTTop), QString::number(PixelsToTwips(tableFrame.y())));
+}
+
+void PlaceTest::storedTablePlaceIsKept_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("both edges stored") << "510"
+                                       << "510";
+    QTest::newRow("only the left edge: the top one is 510") << "510" << QString();
+    QTest::newRow("only the top edge: the left one is 510") << QString() << "510";
+}
+
+void PlaceTest::storedTablePlaceIsKept() {
+    // A place the user chose stays, even over the calculator.
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    if (!left.isNull())
+        Store(KeyTLeft, left);
+    if (!top.isNull())
+        Store(KeyTTop, top);
+    FormatArmed = false;
+    frmTessaro calculator;
+    calculator.Load();
+    basAPI::ShowAtCorner(&calculator);
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    window = new frmPerTable(state, &calculator);
+    window->Load();
+    basAPI::ShowAtCorner(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(Frame(window).topLeft(), TwipsPoint(510, 510));
+    QCOMPARE(Frame(window).topLeft(), Frame(&calculator).topLeft());
 }
 
 TESSARO_GUI_TEST_MAIN(PlaceTest)
