@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -155,8 +156,13 @@ void frmAbout::showEvent(QShowEvent* event) {
     if (const QWidget* owner = parentWidget()) {
         const QRect frame = owner->frameGeometry();
         const QSize outer = size() + frame.size() - owner->geometry().size();
-        move(frame.topLeft() +
-             QPoint((frame.width() - outer.width()) / 2, (frame.height() - outer.height()) / 2));
+        const QPoint corner = frame.topLeft() + QPoint((frame.width() - outer.width()) / 2,
+                                                       (frame.height() - outer.height()) / 2);
+        move(corner);
+        // Not yet framed, the point would be taken as the client area's and the frame would
+        // stand one title bar higher.
+        if (QWindow* handle = windowHandle())
+            handle->setFramePosition(corner);
     }
     QDialog::showEvent(event);
 }

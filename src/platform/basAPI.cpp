@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "platform/ScreenPlace.h"
+
 namespace tessaro::basAPI {
 namespace {
 
@@ -135,13 +137,13 @@ void ShowAtCorner(QWidget* window) {
         // area's place, and a stored place would creep down by the title bar at every start.
         // The size is settled first: showing a window whose size still changes places it anew.
         const QPoint corner = window->pos();
-        if (!window->testAttribute(Qt::WA_Resized))
-            window->adjustSize();
+        SettleSize(window);
         window->winId();
         if (QWindow* handle = window->windowHandle()) {
             handle->resize(window->size());
             handle->setFramePosition(corner);
         }
+        KeepOnScreenWhenFramed(window);
     }
     window->show();
 }

@@ -5,7 +5,7 @@
 // table window's docking uses it on the calculator window. While a window it put on top is shown,
 // every dialog the program shows is kept on top as well, so that it is stacked above that window
 // and can be read; the dialog is an ordinary window again once it hides. ShowAtCorner first shows
-// a window placed by its outer corner, as the settings give places.
+// a window placed by its outer corner, as the settings give places, and keeps it on the screens.
 
 class QWidget;
 
@@ -23,7 +23,8 @@ inline constexpr int ZOrderNotTopmost = 2;
 /// Dialogs shown while a window is always on top are kept on top too until they hide.
 void SetWindowZOrder(QWidget* window, int mode);
 
-/// Shows a top-level window with its outer corner, frame included, where move() put it.
+/// Shows a top-level window with its outer corner, frame included, where move() put it; once the
+/// window manager has framed it, a frame larger than foreseen is kept on the screens.
 void ShowAtCorner(QWidget* window);
 
 } // namespace tessaro::basAPI

@@ -34,6 +34,10 @@ float ReadPlace(const QString& section, const QString& key) {
         +[](QStringView text) { return ParsePlace(text, QLocale::c()); });
 }
 
+std::optional<float> ReadStoredPlace(const QString& section, const QString& key) {
+    return ParsePlace(ReadSetting(section, key, QString()));
+}
+
 bool ReadBool(const QString& section, const QString& key) {
     return ReadTyped<bool>(section, key, &ParseBool, &ParseBool);
 }

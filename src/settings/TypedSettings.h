@@ -3,6 +3,8 @@
 // Typed reads and writes of the store's keys, so windows never parse texts themselves. A read
 // gives the key's default from the key table when nothing readable is stored.
 
+#include <optional>
+
 #include <QString>
 
 #include "settings/KeyTable.h"
@@ -12,6 +14,8 @@ namespace tessaro {
 
 /// Window edge in twips stored under section/key, in the user's number format.
 float ReadPlace(const QString& section, const QString& key);
+/// Window edge in twips stored under section/key; nothing when no readable place is stored there.
+std::optional<float> ReadStoredPlace(const QString& section, const QString& key);
 /// Truth value stored under section/key.
 bool ReadBool(const QString& section, const QString& key);
 /// 16-bit integer stored under section/key (a text not beginning with a number reads 0).

@@ -476,9 +476,16 @@ void frmPerTable::chkOnTop_Click() {
 }
 
 void frmPerTable::LoadTableSettings() {
-    move(TwipsToPixels(qRound(ReadPlace(Profile(), QString::fromLatin1(KeyTLeft)))), y());
-    move(x(), TwipsToPixels(qRound(ReadPlace(Profile(), QString::fromLatin1(KeyTTop)))));
-    KeepOnScreen(this);
+    const QString left = QString::fromLatin1(KeyTLeft);
+    const QString top = QString::fromLatin1(KeyTTop);
+    if (calculator_ && !ReadStoredPlace(Profile(), left) && !ReadStoredPlace(Profile(), top)) {
+        // No place of its own yet: beside the calculator, whose formula it writes into.
+        PlaceBeside(this, calculator_);
+    } else {
+        move(TwipsToPixels(qRound(ReadPlace(Profile(), left))), y());
+        move(x(), TwipsToPixels(qRound(ReadPlace(Profile(), top))));
+        KeepOnScreen(this);
+    }
     state_.SchemeNumber = ReadSmallInt(Profile(), QString::fromLatin1(KeyValue));
     infoItems_[0]->setChecked(ReadBool(Profile(), QString::fromLatin1(KeyElements)));
     if (infoItems_[0]->isChecked())

@@ -101,7 +101,8 @@ public:
     /// Click event of chkOnTop: set docks, unset undocks.
     void chkOnTop_Click();
 
-    /// Reads the table's settings: place, scheme number, panels, docking state, colour scheme.
+    /// Reads the table's settings: place (beside the calculator while none is stored), scheme
+    /// number, panels, docking state, colour scheme.
     void LoadTableSettings();
     /// Writes the table's settings: place unless minimized, scheme, panels, docking state, and
     /// the user colours when SchemeNumber means them (5, or above 6).

@@ -85,6 +85,8 @@ private slots:
     }
 
     void garbageReadsAsDefaults() {
+        const RunSeen fresh = RunProgramOnce();
+        QFile::remove(SettingsFilePath());
         WriteStore("\x01\x02\xff garbage without a section\n"
                    "[profile\n"
                    "[profile]\n"
@@ -101,7 +103,8 @@ private slots:
         const RunSeen seen = RunProgramOnce();
         QCOMPARE(seen.calculatorCorner, QPoint(510, 510));
         QCOMPARE(seen.autoCalc, false);
-        QCOMPARE(seen.tableCorner, QPoint(510, 510));
+        // No readable table place: the table opens where it opens from an empty store.
+        QCOMPARE(seen.tableCorner, fresh.tableCorner);
         QCOMPARE(seen.scheme, qint16(1));
         QVERIFY(seen.infoShown);
 

@@ -46,7 +46,13 @@ class DockingTest : public QObject {
     }
 
 private slots:
-    void init() { app.Start(); }
+    void init() {
+        app.Start();
+        // The table opens at a stored place, from which the docked places below are measured.
+        for (const char* key : {KeyTLeft, KeyTTop})
+            WriteSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(key),
+                         QStringLiteral("510"));
+    }
     void cleanup() { app.Stop(); }
 
     void arithmetic_data() {

@@ -317,7 +317,7 @@ pass "table window '$(xdotool getwindowname "$table")' mapped"
 wait_active "$table" "the table window"
 read -r table_w _ < <(xs_client_size "$table")
 expect_eq "table inner width at 96 DPI (9045 twips)" 603 "$table_w"
-# It opens over the calculator; moved aside as a user would drag it, both can be seen and reached.
+# It opens beside the calculator; a user may drag it elsewhere, and it goes where it is dragged.
 move_window "$table" 420 220
 screenshot "$table" table-scheme1.png
 

@@ -1,15 +1,16 @@
-// Windows placed from stored values stay reachable: the title bar is moved onto the nearest
-// available screen, and what a close writes back is where the window really stood.
-
-#include <QScreen>
-#include <QStyle>
+// Where windows stand on the screens: a window placed from stored values comes back wholly on the
+// nearest available screen, the table without a stored place opens beside the calculator without
+// covering it, and what a close writes back is where the window really stood.
 
 #include "TableTestSupport.h"
 #include "calculator/FormatArmed.h"
 #include "calculator/frmTessaro.h"
 #include "platform/ScreenPlace.h"
 #include "platform/Twips.h"
+#include "platform/basAPI.h"
 #include "settings/KeyTable.h"
+
+#include <QScreen>
 
 using namespace tessaro;
 using namespace tessaro::testing;
@@ -25,22 +26,13 @@ void Store(const char* key, const QString& text) {
     WriteSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(key), text);
 }
 
-// Height of a title bar before the window manager has framed the window.
-int TitleHeight(const QWidget* window) {
-    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-}
-
 QRect Available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// Whether a title bar of height title at the top of frame lies on screen, or spans it from edge
-// to edge where the window is the wider.
-bool TitleOnScreen(const QRect& frame, int title, const QRect& screen) {
-    const bool across = frame.width() <= screen.width()
-                            ? frame.left() >= screen.left() && frame.right() <= screen.right()
-                            : frame.left() <= screen.left() && frame.right() >= screen.right();
-    return across && frame.top() >= screen.top() && frame.top() + title - 1 <= screen.bottom();
+// The window's frame as the platform drew it, once it is shown.
+QRect Frame(const QWidget* window) {
+    return window->windowHandle()->frameGeometry();
 }
 
 } // namespace
@@ -51,9 +43,15 @@ class PlaceTest : public TableWindowFixture {
 private slots:
     void cornerOnScreens_data();
     void cornerOnScreens();
+    void cornerBeside_data();
+    void cornerBeside();
     void calculatorFarAwayComesBack();
     void tablePlaces_data();
     void tablePlaces();
+    void tableOpensBesideTheCalculator_data();
+    void tableOpensBesideTheCalculator();
+    void storedTablePlaceIsKept_data();
+    void storedTablePlaceIsKept();
 };
 
 void PlaceTest::cornerOnScreens_data() {
@@ -67,50 +65,102 @@ void PlaceTest::cornerOnScreens_data() {
     QTest::newRow("on the screen: kept")
         << QRect(QPoint(100, 50), size) << QList{one} << QPoint(100, 50);
     QTest::newRow("far right and below")
-        << QRect(QPoint(2000000, 2000000), size) << QList{one} << QPoint(1620, 1010);
+        << QRect(QPoint(2000000, 2000000), size) << QList{one} << QPoint(1620, 840);
     QTest::newRow("negative") << QRect(QPoint(-500, -300), size) << QList{one} << QPoint(0, 0);
-    QTest::newRow("title bar just below the bottom")
-        << QRect(QPoint(100, 1030), size) << QList{one} << QPoint(100, 1010);
+    QTest::newRow("title bar on the screen, bottom below it")
+        << QRect(QPoint(100, 900), size) << QList{one} << QPoint(100, 840);
+    QTest::newRow("one pixel past the right edge")
+        << QRect(QPoint(1621, 100), size) << QList{one} << QPoint(1620, 100);
+    QTest::newRow("touching the bottom right corner: kept")
+        << QRect(QPoint(1620, 840), size) << QList{one} << QPoint(1620, 840);
     QTest::newRow("on the second screen: kept")
         << QRect(QPoint(2500, 600), size) << two << QPoint(2500, 600);
     QTest::newRow("second screen gone")
         << QRect(QPoint(2500, 600), size) << QList{one} << QPoint(1620, 600);
     QTest::newRow("above the lower second screen")
         << QRect(QPoint(2500, 50), size) << two << QPoint(2500, 200);
-    QTest::newRow("straddling: the screen with more of the bar")
-        << QRect(QPoint(1800, 300), size) << two << QPoint(1920, 300);
-    QTest::newRow("straddling the other way")
-        << QRect(QPoint(1700, 100), size) << two << QPoint(1620, 100);
-    QTest::newRow("wider than the screen spans it")
+    QTest::newRow("across two screens that show all of it: kept")
+        << QRect(QPoint(1800, 300), size) << two << QPoint(1800, 300);
+    QTest::newRow("across two screens, a corner shown by neither: the one with more of it")
+        << QRect(QPoint(1800, 100), size) << two << QPoint(1620, 100);
+    QTest::newRow("below the second screen: onto it")
+        << QRect(QPoint(2000, 1300), size) << two << QPoint(2000, 1024);
+    QTest::newRow("wider than the screen starts at its left")
         << QRect(QPoint(100, 100), QSize(2500, 200)) << QList{one} << QPoint(0, 100);
-    QTest::newRow("wider than the screen, spanning: kept")
-        << QRect(QPoint(-300, 100), QSize(2500, 200)) << QList{one} << QPoint(-300, 100);
+    QTest::newRow("wider than the screen, left of it")
+        << QRect(QPoint(-300, 100), QSize(2500, 200)) << QList{one} << QPoint(0, 100);
+    QTest::newRow("taller than the screen starts at its top")
+        << QRect(QPoint(100, 500), QSize(300, 1200)) << QList{one} << QPoint(100, 0);
     QTest::newRow("no screen: kept")
         << QRect(QPoint(-500, -300), size) << QList<QRect>{} << QPoint(-500, -300);
     QTest::newRow("largest int corner") << QRect(QPoint(2147483647 - 400, 2147483647 - 300), size)
-                                        << QList{one} << QPoint(1620, 1010);
+                                        << QList{one} << QPoint(1620, 840);
 }
 
 void PlaceTest::cornerOnScreens() {
     QFETCH(QRect, frame);
     QFETCH(QList<QRect>, screens);
     QFETCH(QPoint, corner);
-    QCOMPARE(CornerOnScreens(frame, 30, screens), corner);
+    QCOMPARE(CornerOnScreens(frame, screens), corner);
+}
+
+void PlaceTest::cornerBeside_data() {
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("corner");
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize table(610, 360);
+    const QSize calculator(306, 120);
+    QTest::newRow("room on the right: top edges in line")
+        << QRect(QPoint(34, 34), calculator) << table << screen << QPoint(340, 34);
+    QTest::newRow("right, slid up to stay on the screen")
+        << QRect(QPoint(100, 900), calculator) << table << screen << QPoint(406, 664);
+    QTest::newRow("no room on the right: below")
+        << QRect(QPoint(800, 100), calculator) << table << screen << QPoint(670, 220);
+    QTest::newRow("no room on the right or below: left")
+        << QRect(QPoint(700, 800), calculator) << table << screen << QPoint(90, 664);
+    QTest::newRow("room only above")
+        << QRect(QPoint(500, 700), calculator) << table << screen << QPoint(500, 340);
+    QTest::newRow("exactly room on the right")
+        << QRect(QPoint(364, 0), calculator) << table << screen << QPoint(670, 0);
+    QTest::newRow("nowhere beside: where it covers least")
+        << QRect(QPoint(200, 200), calculator) << table << QRect(0, 0, 800, 600)
+        << QPoint(190, 240);
+    QTest::newRow("larger than the screen: at its corner")
+        << QRect(QPoint(10, 10), calculator) << table << QRect(0, 0, 500, 300) << QPoint(0, 0);
+    QTest::newRow("a screen left of the primary one")
+        << QRect(QPoint(-400, 100), calculator) << table << QRect(-1280, 0, 1280, 1024)
+        << QPoint(-610, 220);
+}
+
+void PlaceTest::cornerBeside() {
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, corner);
+    QCOMPARE(CornerBeside(anchor, size, screen), corner);
 }
 
 void PlaceTest::calculatorFarAwayComesBack() {
-    Store(KeyCLeft, QStringLiteral("30000000"));
+    Store(KeyCLeft, QStringLiteral("45000"));
     Store(KeyCTop, QStringLiteral("30000000"));
     FormatArmed = false;
     {
         frmTessaro calculator;
         calculator.Load();
-        calculator.show();
+        basAPI::ShowAtCorner(&calculator);
         QVERIFY(QTest::qWaitForWindowExposed(&calculator));
-        QVERIFY(TitleOnScreen(calculator.frameGeometry(), TitleHeight(&calculator), Available()));
+        QTRY_VERIFY2(Available().contains(Frame(&calculator)),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(Frame(&calculator).x())
+                                    .arg(Frame(&calculator).y())
+                                    .arg(Frame(&calculator).width())
+                                    .arg(Frame(&calculator).height())));
+        const QPoint stood = Frame(&calculator).topLeft();
         calculator.close();
-        QCOMPARE(Stored(KeyCLeft), QString::number(PixelsToTwips(calculator.pos().x())));
-        QCOMPARE(Stored(KeyCTop), QString::number(PixelsToTwips(calculator.pos().y())));
+        QCOMPARE(Stored(KeyCLeft), QString::number(PixelsToTwips(stood.x())));
+        QCOMPARE(Stored(KeyCTop), QString::number(PixelsToTwips(stood.y())));
     }
 }
 
@@ -127,6 +177,8 @@ void PlaceTest::tablePlaces_data() {
                               << "30000000" << false;
     QTest::newRow("on a second screen that is gone")
         << QString::number(PixelsToTwips(screen.right() + 200)) << "750" << false;
+    QTest::newRow("title bar on the screen, the rest below it")
+        << "750" << QString::number(PixelsToTwips(screen.bottom() - 40)) << false;
 }
 
 void PlaceTest::tablePlaces() {
@@ -135,14 +187,95 @@ void PlaceTest::tablePlaces() {
     QFETCH(bool, kept);
     Store(KeyTLeft, left);
     Store(KeyTTop, top);
-    Open();
+    window = new frmPerTable(state);
+    window->Load();
+    basAPI::ShowAtCorner(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QPoint stored(TwipsToPixels(left.toInt()), TwipsToPixels(top.toInt()));
-    QCOMPARE(window->pos() == stored, kept);
-    QVERIFY(TitleOnScreen(window->frameGeometry(), TitleHeight(window), Available()));
-    const QPoint stood = window->pos();
+    QTRY_VERIFY(Available().contains(Frame(window)));
+    QCOMPARE(Frame(window).topLeft() == stored, kept);
+    const QPoint stood = Frame(window).topLeft();
     Close();
     QCOMPARE(Stored(KeyTLeft), QString::number(PixelsToTwips(stood.x())));
     QCOMPARE(Stored(KeyTTop), QString::number(PixelsToTwips(stood.y())));
+}
+
+void PlaceTest::tableOpensBesideTheCalculator_data() {
+    QTest::addColumn<QString>("calculatorLeft");
+    QTest::addColumn<QString>("calculatorTop");
+    const QRect screen = Available();
+    QTest::newRow("calculator at the place of an empty store") << "510"
+                                                               << "510";
+    QTest::newRow("calculator at the bottom left")
+        << "0" << QString::number(PixelsToTwips(screen.bottom()));
+    QTest::newRow("calculator at the bottom right")
+        << QString::number(PixelsToTwips(screen.right()))
+        << QString::number(PixelsToTwips(screen.bottom()));
+}
+
+void PlaceTest::tableOpensBesideTheCalculator() {
+    QFETCH(QString, calculatorLeft);
+    QFETCH(QString, calculatorTop);
+    Store(KeyCLeft, calculatorLeft);
+    Store(KeyCTop, calculatorTop);
+    FormatArmed = false;
+    frmTessaro calculator;
+    calculator.Load();
+    basAPI::ShowAtCorner(&calculator);
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    window = new frmPerTable(state, &calculator);
+    window->Load();
+    basAPI::ShowAtCorner(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect calculatorFrame = Frame(&calculator);
+    QTRY_VERIFY(Available().contains(Frame(window)));
+    const QRect tableFrame = Frame(window);
+    QVERIFY2(!tableFrame.intersects(calculatorFrame),
+             qPrintable(QStringLiteral("table %1,%2 %3x%4 over calculator %5,%6 %7x%8")
+                            .arg(tableFrame.x())
+                            .arg(tableFrame.y())
+                            .arg(tableFrame.width())
+                            .arg(tableFrame.height())
+                            .arg(calculatorFrame.x())
+                            .arg(calculatorFrame.y())
+                            .arg(calculatorFrame.width())
+                            .arg(calculatorFrame.height())));
+    // Beside it: the two frames touch along one side.
+    const QRect grown = calculatorFrame.adjusted(-1, -1, 1, 1);
+    QVERIFY(tableFrame.intersects(grown));
+    Close();
+    QCOMPARE(Stored(KeyTLeft), QString::number(PixelsToTwips(tableFrame.x())));
+    QCOMPARE(Stored(KeyTTop), QString::number(PixelsToTwips(tableFrame.y())));
+}
+
+void PlaceTest::storedTablePlaceIsKept_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("both edges stored") << "510"
+                                       << "510";
+    QTest::newRow("only the left edge: the top one is 510") << "510" << QString();
+    QTest::newRow("only the top edge: the left one is 510") << QString() << "510";
+}
+
+void PlaceTest::storedTablePlaceIsKept() {
+    // A place the user chose stays, even over the calculator.
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    if (!left.isNull())
+        Store(KeyTLeft, left);
+    if (!top.isNull())
+        Store(KeyTTop, top);
+    FormatArmed = false;
+    frmTessaro calculator;
+    calculator.Load();
+    basAPI::ShowAtCorner(&calculator);
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    window = new frmPerTable(state, &calculator);
+    window->Load();
+    basAPI::ShowAtCorner(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(Frame(window).topLeft(), TwipsPoint(510, 510));
+    QCOMPARE(Frame(window).topLeft(), Frame(&calculator).topLeft());
 }
 
 TESSARO_GUI_TEST_MAIN(PlaceTest)
