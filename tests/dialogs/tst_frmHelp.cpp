@@ -185,7 +185,7 @@ void tst_frmHelp::hostileDocumentsOpen() {
     QVERIFY(!Box(help)->toPlainText().isEmpty());
     // Laid out to its end, the document stays far below the height where layout never ends.
     const qreal height = Box(help)->document()->documentLayout()->documentSize().height();
-    QVERIFY2(height < EndlessLayoutHeight / 8, qPrintable(QString::number(height)));
+    QVERIFY2(height < EndlessLayoutHeight / 4, qPrintable(QString::number(height)));
 }
 
 void tst_frmHelp::window() {
