@@ -32,6 +32,9 @@ constexpr std::size_t MaxLineBytes = 4 * MaxLineCharacters;
 
 constexpr std::size_t BufferSize = 64 * 1024;
 
+// The UTF-8 byte-order mark that some editors write at the start of a file.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 bool StartsCharacter(char c) noexcept {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
@@ -138,7 +141,8 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, O
 }
 
 /// Reads lines from a file descriptor in pieces of at most BufferSize bytes and keeps at most
-/// MaxLineBytes of a line. CR, LF and CR LF each end a line.
+/// MaxLineBytes of a line. CR, LF and CR LF each end a line. A byte-order mark that opens the
+/// input is not part of the first line.
 class LineReader {
 public:
     explicit LineReader(int fd) : fd_(fd), buffer_(BufferSize, '\0') {}
@@ -159,6 +163,9 @@ public:
                 break;
             const char* p = buffer_.data();
             const char* const end = p + n;
+            p = SkipByteOrderMark(p, end);
+            if (p == end)
+                continue;
             if (afterCr_ && *p == '\n')
                 ++p;
             afterCr_ = false;
@@ -189,6 +196,7 @@ public:
                 }
             }
         }
+        KeepUnfinishedMark();
         if (started_) {
             onLine(std::string_view(pending_), overlong_);
             Reset();
@@ -207,6 +215,32 @@ private:
         for (; p < q; ++p)
             characters += StartsCharacter(*p);
         return characters > MaxLineCharacters;
+    }
+
+    // Steps over the bytes of a byte-order mark at the start of the input, which may arrive in
+    // several reads; bytes that begin like one but go on otherwise are text.
+    const char* SkipByteOrderMark(const char* p, const char* end) {
+        if (markChecked_)
+            return p;
+        while (p < end && markBytes_ < ByteOrderMark.size() && *p == ByteOrderMark[markBytes_]) {
+            ++markBytes_;
+            ++p;
+        }
+        if (markBytes_ == ByteOrderMark.size()) {
+            markChecked_ = true;
+        } else if (p < end) {
+            KeepUnfinishedMark();
+        }
+        return p;
+    }
+
+    // The start of a mark that the input did not complete is the start of the first line.
+    void KeepUnfinishedMark() {
+        if (markChecked_)
+            return;
+        markChecked_ = true;
+        if (markBytes_ > 0)
+            Keep(ByteOrderMark.data(), ByteOrderMark.data() + markBytes_);
     }
 
     // Keeps a piece of an unfinished line, or only notes that the line is too long.
@@ -239,6 +273,8 @@ private:
     bool overlong_ = false; // the pending line is longer than the limit; its rest is skipped
     bool started_ = false;  // a line has begun (possibly empty so far)
     bool afterCr_ = false;  // the last buffer ended with a CR: an LF first in the next is its pair
+    std::size_t markBytes_ = 0; // bytes of a byte-order mark read so far at the input's start
+    bool markChecked_ = false;  // the input's start is known to hold a whole mark or none
 };
 
 } // namespace

@@ -19,8 +19,6 @@ constexpr int MaxWordLength = 32;
 constexpr qint64 MaxParam = 1'000'000'000;
 constexpr int MaxTableEntries = 4096;
 constexpr int MaxFontNameLength = 256;
-// Indents beyond 22 inches are never meant; clamping keeps layout arithmetic small.
-constexpr int MaxIndentTwips = 31680;
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -94,11 +92,15 @@ bool RtfReader::Read(const QByteArray& rtf) {
         return false;
     in_ = rtf;
     doc_->clear();
+    // Reading is no step to undo; recording each insertion would double its cost.
+    const bool undo = doc_->isUndoRedoEnabled();
+    doc_->setUndoRedoEnabled(false);
     cursor_ = QTextCursor(doc_);
     cursor_.beginEditBlock();
     Parse();
     Flush();
     cursor_.endEditBlock();
+    doc_->setUndoRedoEnabled(undo);
     return true;
 }
 
@@ -276,7 +278,8 @@ bool RtfReader::CharacterWord(const QByteArray& word, bool hasParam, int param) 
     else if (word == "strike")
         chars.strike = on;
     else if (word == "fs")
-        chars.halfPoints = hasParam && param > 0 ? Clamp(param, 2, 3276) : 24;
+        chars.halfPoints =
+            hasParam && param > 0 ? Clamp(param, MinFontHalfPoints, MaxFontHalfPoints) : 24;
     else if (word == "cf")
         chars.color = Clamp(param, 0, MaxTableEntries);
     else if (word == "f")
@@ -290,7 +293,8 @@ bool RtfReader::CharacterWord(const QByteArray& word, bool hasParam, int param) 
 
 void RtfReader::ParagraphWord(const QByteArray& word, int param) {
     ParaProps& para = Current().para;
-    const int twips = Clamp(param, -MaxIndentTwips, MaxIndentTwips);
+    // Kept within the indents' range here; ApplyBlockFormat limits them together.
+    const int twips = Clamp(param, -MaxLeftIndentTwips, MaxLeftIndentTwips);
     if (word == "pard")
         para = ParaProps{};
     else if (word == "ql")
@@ -377,6 +381,9 @@ void RtfReader::Character(QChar c) {
 }
 
 void RtfReader::EmitText(QChar c) {
+    // A full paragraph goes on in a new one, never between the halves of a surrogate pair.
+    if (highSurrogate_.isNull() && charsInParagraph_ >= MaxParagraphCharacters)
+        StartParagraph();
     if (!pending_.isEmpty() && !(pendingProps_ == Current().chars))
         Flush();
     pendingProps_ = Current().chars;
@@ -384,6 +391,7 @@ void RtfReader::EmitText(QChar c) {
     if (!highSurrogate_.isNull()) {
         const QChar high = highSurrogate_;
         highSurrogate_ = QChar();
+        ++charsInParagraph_;
         if (c.isLowSurrogate()) {
             pending_.append(high);
             pending_.append(c);
@@ -391,19 +399,30 @@ void RtfReader::EmitText(QChar c) {
         }
         pending_.append(QChar(QChar::ReplacementCharacter));
     }
-    if (c.isHighSurrogate())
+    if (c.isHighSurrogate()) {
         highSurrogate_ = c;
-    else
-        pending_.append(c.isLowSurrogate() ? QChar(QChar::ReplacementCharacter) : c);
+        return;
+    }
+    pending_.append(c.isLowSurrogate() ? QChar(QChar::ReplacementCharacter) : c);
+    ++charsInParagraph_;
 }
 
 void RtfReader::EndParagraph() {
     if (Current().destination != Destination::Text)
         return;
+    if (paragraphs_ < MaxParagraphs)
+        StartParagraph();
+    else
+        EmitText(QChar(QChar::LineSeparator));
+}
+
+void RtfReader::StartParagraph() {
     Flush();
     ApplyBlockFormat();
     cursor_.insertBlock();
+    ++paragraphs_;
     runsInParagraph_ = 0;
+    charsInParagraph_ = 0;
 }
 
 void RtfReader::Flush() {
@@ -427,11 +446,15 @@ void RtfReader::Flush() {
 
 void RtfReader::ApplyBlockFormat() {
     const ParaProps& para = Current().para;
+    // The first line's indent counts from the left indent; both lines start within the limit.
+    const int left = Clamp(para.leftTwips, 0, MaxLeftIndentTwips);
+    const int first = Clamp(para.firstTwips, -left, MaxLeftIndentTwips - left);
+    const int right = Clamp(para.rightTwips, 0, MaxRightIndentTwips);
     QTextBlockFormat format;
     format.setAlignment(para.alignment);
-    format.setLeftMargin(TwipsToPixels(para.leftTwips));
-    format.setRightMargin(TwipsToPixels(para.rightTwips));
-    format.setTextIndent(TwipsToPixels(para.firstTwips));
+    format.setLeftMargin(TwipsToPixels(left));
+    format.setRightMargin(TwipsToPixels(right));
+    format.setTextIndent(TwipsToPixels(first));
     cursor_.setBlockFormat(format);
 }
 

@@ -4,6 +4,10 @@
 #include <QtTest>
 
 #include <clocale>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <utility>
 
 class CliTest : public QObject {
     Q_OBJECT
@@ -15,6 +19,8 @@ private slots:
     void lineEnds_data();
     void lineEnds();
     void lineLimit();
+    void byteOrderMark_data();
+    void byteOrderMark();
     void answersEachLineBeforeReadingOn();
     void specialFiles_data();
     void specialFiles();
@@ -99,6 +105,9 @@ void CliTest::arguments_data() {
         << QStringList{"SO\u2084\u00b2\u207b"} << 1 << QByteArray("input error\n");
     QTest::newRow("unknown short option") << QStringList{"-q", "H2O"} << 2 << QByteArray();
     QTest::newRow("unknown option") << QStringList{"--frobnicate", "H2O"} << 2 << QByteArray();
+    QTest::newRow("byte-order mark in an argument is text")
+        << QStringList{"--explain", QChar(0xFEFF) + QStringLiteral("H2O")} << 1
+        << QByteArray("input error\tunknown symbol at position 1\n");
     QTest::newRow("formula after --")
         << QStringList{"--", "--x"} << 1 << QByteArray("input error\n");
 }
@@ -175,6 +184,67 @@ void CliTest::lineLimit() {
                           "32768\n"
                           "18.01534\n");
     QCOMPARE(run.exitCode, 1);
+}
+
+void CliTest::byteOrderMark_data() {
+    // Each piece reaches the program only once it has read the one before, so a mark can be
+    // split over reads.
+    QTest::addColumn<QByteArrayList>("pieces");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    const QByteArray mark("\xEF\xBB\xBF");
+    QTest::newRow("before the first line")
+        << QByteArrayList{mark + "H2O\r\nNaCl\n"} << 0 << QByteArray("18.01534\n58.4428\n");
+    QTest::newRow("before an empty line")
+        << QByteArrayList{mark + "\nH2O"} << 0 << QByteArray("\n18.01534\n");
+    QTest::newRow("the whole input") << QByteArrayList{mark} << 0 << QByteArray();
+    QTest::newRow("a byte at a time")
+        << QByteArrayList{"\xEF", "\xBB", "\xBF", "H2O\n"} << 0 << QByteArray("18.01534\n");
+    QTest::newRow("read apart from the line")
+        << QByteArrayList{mark, "NaCl"} << 0 << QByteArray("58.4428\n");
+    QTest::newRow("on the second line it is text")
+        << QByteArrayList{"H2O\n" + mark + "H2O\n"} << 1
+        << QByteArray("18.01534\ninput error\tunknown symbol at position 1\n");
+    QTest::newRow("a second mark is text")
+        << QByteArrayList{mark + mark + "H2O"} << 1
+        << QByteArray("input error\tunknown symbol at position 1\n");
+    QTest::newRow("the start of a mark is text")
+        << QByteArrayList{"\xEF\xBB", "H2O\n"} << 1
+        << QByteArray("input error\tunknown symbol at position 1\n");
+    QTest::newRow("the start of a mark at the end is text")
+        << QByteArrayList{"\xEF", "\xBB"} << 1
+        << QByteArray("input error\tunknown symbol at position 1\n");
+}
+
+void CliTest::byteOrderMark() {
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    // Neither end is inherited: the program must see the input end when this test closes it.
+    int ends[2];
+    QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+    int writeEnd = ends[1];
+    const auto closeWriteEnd = qScopeGuard([&writeEnd] {
+        if (writeEnd >= 0)
+            ::close(std::exchange(writeEnd, -1));
+    });
+    const auto bytesWaiting = [&writeEnd] {
+        int waiting = -1;
+        return ::ioctl(writeEnd, FIONREAD, &waiting) == 0 ? waiting : -1;
+    };
+    QProcess process;
+    process.setStandardInputFile(QStringLiteral("/proc/self/fd/%1").arg(ends[0]));
+    process.start(QStringLiteral(TESSARO_MW), {QStringLiteral("--explain")});
+    ::close(ends[0]);
+    QVERIFY(process.waitForStarted());
+    for (const QByteArray& piece : pieces) {
+        QCOMPARE(::write(writeEnd, piece.constData(), piece.size()), piece.size());
+        QTRY_COMPARE_WITH_TIMEOUT(bytesWaiting(), 0, 30000);
+    }
+    ::close(std::exchange(writeEnd, -1)); // the end of the input
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardOutput(), out);
+    QCOMPARE(process.exitCode(), exitCode);
 }
 
 void CliTest::answersEachLineBeforeReadingOn() {

@@ -36,6 +36,9 @@ private slots:
     void paragraphFormat_data();
     void paragraphFormat();
     void lineBreakStaysInParagraph();
+    void longParagraphGoesOn_data();
+    void longParagraphGoesOn();
+    void paragraphsPastTheLimitBreakLines();
     void formatChangesPerParagraphAreCapped();
     void helpDocument();
 };
@@ -181,7 +184,10 @@ void tst_RtfReader::characterFormat_data() {
         << "big" << false << false << false << false << 16.0 << none << "";
     QTest::newRow("huge font size clamped")
         << "{\\rtf1\\fs999999 big}"
-        << "big" << false << false << false << false << 1638.0 << none << "";
+        << "big" << false << false << false << false << 24.0 << none << "";
+    QTest::newRow("tiny font size clamped")
+        << "{\\rtf1\\fs1 small}"
+        << "small" << false << false << false << false << 1.0 << none << "";
     QTest::newRow("colour from the table")
         << "{\\rtf1" + tables + "\\cf2 navy}"
         << "navy" << false << false << false << false << 0.0 << QColor(0, 0, 128) << "";
@@ -240,8 +246,17 @@ void tst_RtfReader::paragraphFormat_data() {
         << 0;
     QTest::newRow("format kept up to its par") << QByteArray("{\\rtf1\\qc\\li720 a\\par\\pard b}")
                                                << "a" << int(Qt::AlignHCenter) << 720 << 0 << 0;
-    QTest::newRow("huge indent clamped")
-        << QByteArray("{\\rtf1\\li99999999 far}") << "far" << int(Qt::AlignLeft) << 31680 << 0 << 0;
+    QTest::newRow("huge indents clamped") << QByteArray("{\\rtf1\\li99999999\\ri99999999 far}")
+                                          << "far" << int(Qt::AlignLeft) << 2880 << 1440 << 0;
+    QTest::newRow("first line no further in than the left indent's limit")
+        << QByteArray("{\\rtf1\\li2000\\fi2000 in}") << "in" << int(Qt::AlignLeft) << 2000 << 0
+        << 880;
+    QTest::newRow("first line no further out than the left edge")
+        << QByteArray("{\\rtf1\\fi-720\\li360 out}") << "out" << int(Qt::AlignLeft) << 360 << 0
+        << -360;
+    QTest::newRow("negative indents start at the edges")
+        << QByteArray("{\\rtf1\\li-720\\ri-99999999 edge}") << "edge" << int(Qt::AlignLeft) << 0
+        << 0 << 0;
 }
 
 void tst_RtfReader::paragraphFormat() {
@@ -266,6 +281,64 @@ void tst_RtfReader::lineBreakStaysInParagraph() {
     QVERIFY(ReadRtf("{\\rtf1 a\\line b}", &doc));
     QCOMPARE(doc.blockCount(), 1);
     QCOMPARE(doc.toRawText(), QStringLiteral("a") + QChar(QChar::LineSeparator) + u'b');
+}
+
+void tst_RtfReader::longParagraphGoesOn_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("paragraphs");
+    // Centred, indented and bold, so that the parts can be seen to keep the formats.
+    const QByteArray head = "{\\rtf1\\qc\\li720\\b ";
+    const QByteArray word(MaxParagraphCharacters, 'W');
+    const QString full(MaxParagraphCharacters, u'W');
+    QTest::newRow("a word of two and a half paragraphs")
+        << head + word + word + word.left(MaxParagraphCharacters / 2) + "}"
+        << QStringList{full, full, full.left(MaxParagraphCharacters / 2)};
+    QTest::newRow("a full paragraph ends at its par")
+        << head + word + "\\par x}" << QStringList{full, QStringLiteral("x")};
+    QTest::newRow("a surrogate pair across the limit is kept whole")
+        << head + word.chopped(1) + "\\u-10179?\\u-8704?x}"
+        << QStringList{full.chopped(1) + u"\U0001F600"_qs, QStringLiteral("x")};
+    QTest::newRow("a line break counts as a character")
+        << head + QByteArray("\\line ").repeated(MaxParagraphCharacters) + "x}"
+        << QStringList{QString(MaxParagraphCharacters, QChar::LineSeparator), QStringLiteral("x")};
+}
+
+void tst_RtfReader::longParagraphGoesOn() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, paragraphs);
+    QTextDocument doc;
+    QVERIFY(ReadRtf(rtf, &doc));
+    QStringList read;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        read += block.text();
+        QCOMPARE(int(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask),
+                 int(Qt::AlignHCenter));
+        QCOMPARE(block.blockFormat().leftMargin(), TwipsToPixels(720));
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+    }
+    QCOMPARE(read, paragraphs);
+}
+
+void tst_RtfReader::paragraphsPastTheLimitBreakLines() {
+    QByteArray rtf = "{\\rtf1 ";
+    QStringList lines;
+    for (int k = 0; k < MaxParagraphs + 2; ++k) {
+        rtf += QByteArray::number(k) + "\\par ";
+        lines += QString::number(k);
+    }
+    rtf += "end}";
+    lines += QStringLiteral("end");
+    QTextDocument doc;
+    QVERIFY(ReadRtf(rtf, &doc));
+    QCOMPARE(doc.blockCount(), MaxParagraphs);
+    const QChar lineBreak(QChar::LineSeparator);
+    QCOMPARE(doc.lastBlock().text(), QStringList(lines.mid(MaxParagraphs - 1)).join(lineBreak));
+    QStringList read;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        read += block.text().split(lineBreak);
+    QCOMPARE(read, lines);
 }
 
 void tst_RtfReader::formatChangesPerParagraphAreCapped() {

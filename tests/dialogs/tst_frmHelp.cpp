@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 using namespace tessaro;
@@ -28,6 +32,8 @@ private slots:
     void reportsMissingOrUnreadableDocument_data();
     void reportsMissingOrUnreadableDocument();
     void largestDocumentIsShown();
+    void hostileDocumentsOpen_data();
+    void hostileDocumentsOpen();
     void window();
     void keysChangeNothing();
     void keysRead_data();
@@ -44,6 +50,17 @@ const QString WebsiteNote = QStringLiteral(
 
 QTextEdit* Box(frmHelp& help) {
     return help.findChild<QTextEdit*>(QStringLiteral("rtbHelp"));
+}
+
+// Qt's text layout never finishes a document taller than this, in pixels.
+constexpr qreal EndlessLayoutHeight = INT_MAX / 256;
+
+// A help document of head followed by unit as often as the size cap allows.
+QByteArray Filled(const QByteArray& head, const QByteArray& unit) {
+    QByteArray rtf = "{\\rtf1" + head;
+    while (rtf.size() + unit.size() + 1 <= MaxRtfBytes)
+        rtf += unit;
+    return rtf + '}';
 }
 
 } // namespace
@@ -116,8 +133,8 @@ void tst_frmHelp::reportsMissingOrUnreadableDocument() {
 }
 
 void tst_frmHelp::largestDocumentIsShown() {
-    // Every second character bold up to the size cap: each character is kept, the first format
-    // changes keep their formats.
+    // Every second character bold up to the size cap: each character is kept, in paragraphs of
+    // the longest length, and the first format changes keep their formats.
     QByteArray rtf = "{\\rtf1 ";
     QString text;
     while (rtf.size() + 8 <= MaxRtfBytes) {
@@ -131,12 +148,44 @@ void tst_frmHelp::largestDocumentIsShown() {
     QCOMPARE(file.write(rtf), rtf.size());
     file.close();
     frmHelp help(QIcon(), nullptr, dir.path());
-    QCOMPARE(Box(help)->toPlainText(), text);
+    QCOMPARE(Box(help)->toPlainText().remove(u'\n'), text);
+    QCOMPARE(Box(help)->document()->firstBlock().length() - 1, MaxParagraphCharacters);
     QTextCursor cursor(Box(help)->document());
     cursor.setPosition(1);
     QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
     cursor.setPosition(2);
     QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Normal));
+}
+
+void tst_frmHelp::hostileDocumentsOpen_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::newRow("4000 words at the largest size, 8 KB")
+        << "{\\rtf1\\fs3276 " + QByteArray("W ").repeated(4000) + "}";
+    QTest::newRow("32000 words at 400 points")
+        << "{\\rtf1\\fs800 " + QByteArray("W ").repeated(32000) + "}";
+    QTest::newRow("one word of large letters") << Filled("\\fs800 ", "W");
+    QTest::newRow("a large letter a paragraph") << Filled("\\fs800 ", "W\\\n");
+    QTest::newRow("a large letter a line") << Filled("\\fs800 ", "W\\line ");
+    QTest::newRow("indents wider than the box")
+        << Filled("\\fs800\\li99999\\ri99999\\fi99999 ", "W");
+    QTest::newRow("combining marks on one letter") << Filled(" a", "\\u769?");
+    QTest::newRow("directions alternating") << Filled(" ", "a\\u1488?");
+}
+
+void tst_frmHelp::hostileDocumentsOpen() {
+    QFETCH(QByteArray, rtf);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Tessaro.rtf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(rtf), rtf.size());
+    file.close();
+    frmHelp help(QIcon(), nullptr, dir.path());
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY(!Box(help)->toPlainText().isEmpty());
+    // Laid out to its end, the document stays far below the height where layout never ends.
+    const qreal height = Box(help)->document()->documentLayout()->documentSize().height();
+    QVERIFY2(height < EndlessLayoutHeight / 4, qPrintable(QString::number(height)));
 }
 
 void tst_frmHelp::window() {
