@@ -35,13 +35,8 @@ QString ResultFor(QStringView formula, const QString& decimalSeparator) {
 
 namespace {
 
-QString TipFor(const basTestChem::Evaluation& evaluation) {
-    if (evaluation.failure == basTestChem::Failure::None)
-        return {};
-    const QString why = QString::fromUtf8(basTestChem::FailureText(evaluation.failure));
-    if (evaluation.position <= 0)
-        return why;
-    return QStringLiteral("%1 at position %2").arg(why).arg(evaluation.position);
+QString TipFor(std::string_view formula, const basTestChem::Evaluation& evaluation) {
+    return QString::fromStdString(basTestChem::ReasonText(formula, evaluation));
 }
 
 } // namespace
@@ -49,20 +44,22 @@ QString TipFor(const basTestChem::Evaluation& evaluation) {
 QString FailureTip(QStringView formula) {
     if (formula.isEmpty())
         return {};
-    return TipFor(basTestChem::Evaluate(EngineBytes(formula)));
+    const std::string bytes = EngineBytes(formula);
+    return TipFor(bytes, basTestChem::Evaluate(bytes));
 }
 
 Calculation CalculationFor(QStringView formula, const QString& decimalSeparator) {
     if (formula.isEmpty())
         return {};
     // One evaluation gives the mass, the failure and the composition.
-    const basTestChem::Analysis analysis = basTestChem::Analyse(EngineBytes(formula));
+    const std::string bytes = EngineBytes(formula);
+    const basTestChem::Analysis analysis = basTestChem::Analyse(bytes);
     const basTestChem::Evaluation& evaluation = analysis.evaluation;
     // The same reading as ResultText, whose mass is this evaluation's weight.
     const bool readable =
         evaluation.failure == basTestChem::Failure::None && evaluation.weight > 0.0f;
     if (!readable)
-        return {QStringLiteral("input error"), TipFor(evaluation)};
+        return {QStringLiteral("input error"), TipFor(bytes, evaluation)};
     const std::string separator = decimalSeparator.toStdString();
     QStringList lines;
     const QString composition =

@@ -76,7 +76,12 @@ private slots:
                                                << "";
         QTest::newRow("non-ASCII character") << QString::fromUtf8("H\u00e9") << "."
                                              << "input error"
-                                             << "unknown symbol at position 2";
+                                             << "unknown character at position 2";
+        QTest::newRow("coefficient then a space")
+            << "2 NaCl"
+            << "."
+            << "input error"
+            << "space right after a coefficient at position 2";
     }
 
     void resultAndTip() {

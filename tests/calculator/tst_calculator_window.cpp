@@ -190,6 +190,9 @@ private slots:
                                                    << "Ca 1 54.09 %\nO 2 43.19 %\nH 2 2.72 %";
         QTest::newRow("unknown symbol") << "NaQ"
                                         << "unknown symbol at position 3";
+        QTest::newRow("coefficient then a space")
+            << "2 H2O"
+            << "space right after a coefficient at position 2";
     }
 
     void resultToolTip() {

@@ -79,8 +79,14 @@ void CliTest::arguments_data() {
     QTest::newRow("explain names the second comma")
         << QStringList{"--explain", "H2,5,5O"} << 1
         << QByteArray("input error\tsecond decimal comma in a number at position 5\n");
-    QTest::newRow("explain without a place") << QStringList{"--explain", "((H)"} << 1
-                                             << QByteArray("input error\tunbalanced brackets\n");
+    QTest::newRow("explain names what stands at the place")
+        << QStringList{"--explain", "2 H2O", "((H)", "CuSO4.5(H2O)"} << 1
+        << QByteArray("input error\tspace right after a coefficient at position 2\n"
+                      "input error\topening bracket without a closing one at position 1\n"
+                      "input error\tbracket right after a group's number at position 8\n");
+    QTest::newRow("explain without a place")
+        << QStringList{"--explain", "H0"} << 1
+        << QByteArray("input error\tthe mass is not positive\n");
     QTest::newRow("empty formula prints an empty line") << QStringList{""} << 0 << QByteArray("\n");
     QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("tessaro-mw 1.2.18\n");
     QTest::newRow("short version") << QStringList{"-V"} << 0 << QByteArray("tessaro-mw 1.2.18\n");
