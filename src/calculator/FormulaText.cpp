@@ -17,15 +17,24 @@ std::string EngineBytes(QStringView formula) {
     return bytes;
 }
 
-QString PlainFormulaText(const QString& text, bool lineBreaks) {
+PlainInsertion PlainInsertText(const QString& text, qsizetype spacesBefore,
+                               basTestChem::PlainFormulaReader& reader, bool lineBreaks) {
     QString plain = text;
     if (!lineBreaks) {
         plain.remove(u'\r');
         plain.remove(u'\n');
     }
-    if (std::all_of(plain.begin(), plain.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return plain;
-    return QString::fromStdString(basTestChem::PlainFormula(plain.toStdString()));
+    if (reader.Idle() &&
+        std::all_of(plain.begin(), plain.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return {plain, 0};
+    const basTestChem::PlainPiece piece =
+        reader.Read(plain.toStdString(), static_cast<std::size_t>(spacesBefore));
+    return {QString::fromStdString(piece.text), static_cast<qsizetype>(piece.dropBefore)};
+}
+
+QString PlainFormulaText(const QString& text, bool lineBreaks) {
+    basTestChem::PlainFormulaReader reader;
+    return PlainInsertText(text, 0, reader, lineBreaks).text;
 }
 
 QString ResultFor(QStringView formula, const QString& decimalSeparator) {

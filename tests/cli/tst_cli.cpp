@@ -101,6 +101,9 @@ void CliTest::arguments_data() {
     QTest::newRow("formula copied as Unicode")
         << QStringList{"CuSO\u2084\u00b75H\u2082O", "K\u2084[Fe(CN)\u2086]", "CuSO4\u00d75H2O"} << 0
         << QByteArray("249.6783\n368.3618\n249.6783\n");
+    QTest::newRow("spaces around a copied dot")
+        << QStringList{"CuSO4 \u00b7 5 H2O", "CuSO4\u00b75 H2O", "CuSO4 \u00b75H2O"} << 0
+        << QByteArray("249.6783\n249.6783\n249.6783\n");
     QTest::newRow("superscripts stay an error")
         << QStringList{"SO\u2084\u00b2\u207b"} << 1 << QByteArray("input error\n");
     QTest::newRow("unknown short option") << QStringList{"-q", "H2O"} << 2 << QByteArray();

@@ -683,12 +683,50 @@ void EngineTest::plainFormula_data() {
         << QByteArray("\xc2H\xe2") << QByteArray("\xc2H\xe2");
     QTest::newRow("plain text unchanged")
         << QByteArray("Ca(OH)2 5H2O") << QByteArray("Ca(OH)2 5H2O");
+    QTest::newRow("spaces around a middle dot")
+        << QByteArray("CuSO4 \u00b7 5 H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("space after the dot's number")
+        << QByteArray("CuSO4\u00b75 H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("space before the dot")
+        << QByteArray("CuSO4 \u00b75H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("several spaces around a bullet")
+        << QByteArray("CuSO4  \u2022  5  H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("decimal number after a dot operator")
+        << QByteArray("CuSO4 \u22c5 0,5 H\u2082O") << QByteArray("CuSO4.0,5H2O");
+    QTest::newRow("dot without a number")
+        << QByteArray("CuSO4 \u2219 H2O") << QByteArray("CuSO4.H2O");
+    QTest::newRow("two dots") << QByteArray("CaSO4 \u00b7 2 H2O \u00b7 NaCl")
+                              << QByteArray("CaSO4.2H2O.NaCl");
+    QTest::newRow("spaces after the group stay")
+        << QByteArray("CuSO4\u00b75H2O NaCl") << QByteArray("CuSO4.5H2O NaCl");
+    QTest::newRow("multiplication sign keeps its spaces")
+        << QByteArray("CuSO4 \u00d7 5H2O") << QByteArray("CuSO4 x 5H2O");
+    QTest::newRow("typed point keeps its spaces")
+        << QByteArray("CuSO4 . 5 H2O") << QByteArray("CuSO4 . 5 H2O");
 }
 
 void EngineTest::plainFormula() {
     QFETCH(QByteArray, copied);
     QFETCH(QByteArray, plain);
     QCOMPARE(QByteArray::fromStdString(basTestChem::PlainFormula(copied.toStdString())), plain);
+
+    // Read one character at a time, as typed, into a text that loses the spaces a dot takes.
+    basTestChem::PlainFormulaReader reader;
+    std::string typed;
+    for (qsizetype i = 0; i < copied.size();) {
+        qsizetype length = 1;
+        while (i + length < copied.size() &&
+               (static_cast<uchar>(copied[i + length]) & 0xC0) == 0x80)
+            ++length;
+        const std::size_t spaces = typed.size() - typed.find_last_not_of(' ') - 1;
+        const basTestChem::PlainPiece piece =
+            reader.Read(copied.mid(i, length).toStdString(), spaces);
+        QVERIFY(piece.dropBefore <= spaces);
+        typed.resize(typed.size() - piece.dropBefore);
+        typed += piece.text;
+        i += length;
+    }
+    QCOMPARE(QByteArray::fromStdString(typed), plain);
 }
 
 void EngineTest::composition_data() {
