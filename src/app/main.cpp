@@ -16,7 +16,7 @@
 
 namespace {
 
-// Exit codes besides 0, the calculator closed (1, no display, comes from the DisplayGate).
+// Exit codes of main itself; 1, no display, comes from the DisplayGate.
 constexpr int ExitUnknownOption = 2;
 constexpr int ExitOutputError = 3;
 

@@ -16,9 +16,9 @@ private:
     QTemporaryDir home_; // settings and runtime folders of the runs
 };
 
-using Settings = QMap<QString, QString>; // environment variables set; those absent are unset
+using Variables = QMap<QString, QString>; // environment variables set; the others are unset
 
-Q_DECLARE_METATYPE(Settings)
+Q_DECLARE_METATYPE(Variables)
 
 void StartOptionsTest::initTestCase() {
     QVERIFY(home_.isValid());
@@ -29,7 +29,7 @@ void StartOptionsTest::initTestCase() {
 
 void StartOptionsTest::startsWithoutWindows_data() {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<Variables>("variables");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err"); // a line ending in "..." is the start of the text
@@ -39,46 +39,46 @@ void StartOptionsTest::startsWithoutWindows_data() {
     // No X server listens on a display number this high in a test run.
     const QString unopened = QStringLiteral(":9417");
 
-    QTest::newRow("help") << QStringList{"--help"} << Settings{} << 0 << usage << QByteArray();
-    QTest::newRow("short help") << QStringList{"-h"} << Settings{} << 0 << usage << QByteArray();
-    QTest::newRow("version") << QStringList{"--version"} << Settings{} << 0 << version
+    QTest::newRow("help") << QStringList{"--help"} << Variables{} << 0 << usage << QByteArray();
+    QTest::newRow("short help") << QStringList{"-h"} << Variables{} << 0 << usage << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << Variables{} << 0 << version
                              << QByteArray();
     QTest::newRow("short version")
-        << QStringList{"-V"} << Settings{} << 0 << version << QByteArray();
+        << QStringList{"-V"} << Variables{} << 0 << version << QByteArray();
     QTest::newRow("help after a Qt option")
-        << QStringList{"-platform", "xcb", "--help"} << Settings{} << 0 << usage << QByteArray();
+        << QStringList{"-platform", "xcb", "--help"} << Variables{} << 0 << usage << QByteArray();
     QTest::newRow("version with a display that cannot be opened")
-        << QStringList{"-V"} << Settings{{"DISPLAY", unopened}} << 0 << version << QByteArray();
+        << QStringList{"-V"} << Variables{{"DISPLAY", unopened}} << 0 << version << QByteArray();
     QTest::newRow("no display")
-        << QStringList{} << Settings{} << 1 << QByteArray()
+        << QStringList{} << Variables{} << 1 << QByteArray()
         << QByteArray("tessaro: no display could be opened (DISPLAY not set, WAYLAND_DISPLAY not "
                       "set)\n");
     QTest::newRow("a display that cannot be opened")
-        << QStringList{} << Settings{{"DISPLAY", unopened}} << 1 << QByteArray()
+        << QStringList{} << Variables{{"DISPLAY", unopened}} << 1 << QByteArray()
         << QByteArray("tessaro: no display could be opened (DISPLAY :9417, WAYLAND_DISPLAY not "
                       "set)\n");
     QTest::newRow("X chosen without a display")
-        << QStringList{} << Settings{{"QT_QPA_PLATFORM", "xcb"}} << 1 << QByteArray()
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "xcb"}} << 1 << QByteArray()
         << QByteArray("tessaro: no display could be opened (platform xcb, DISPLAY not set, "
                       "WAYLAND_DISPLAY not set)\n");
     QTest::newRow("a Wayland session without its compositor")
         << QStringList{}
-        << Settings{{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "tessaro-none"}} << 1
+        << Variables{{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "tessaro-none"}} << 1
         << QByteArray()
         << QByteArray("tessaro: no display could be opened (DISPLAY not set, WAYLAND_DISPLAY "
                       "tessaro-none)\n");
     QTest::newRow("unknown option")
-        << QStringList{"-platform", "offscreen", "-q"} << Settings{} << 2 << QByteArray()
+        << QStringList{"-platform", "offscreen", "-q"} << Variables{} << 2 << QByteArray()
         << QByteArray("tessaro: unknown option -q\nusage: tessaro [Qt option...]\n...");
     QTest::newRow("Qt's own options are known")
-        << QStringList{"-style", "fusion", "--formula", "-platform", "offscreen"} << Settings{} << 2
-        << QByteArray()
+        << QStringList{"-style", "fusion", "--formula", "-platform", "offscreen"} << Variables{}
+        << 2 << QByteArray()
         << QByteArray("tessaro: unknown option --formula\nusage: tessaro [Qt option...]\n...");
 }
 
 void StartOptionsTest::startsWithoutWindows() {
     QFETCH(QStringList, args);
-    QFETCH(Settings, settings);
+    QFETCH(Variables, variables);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
@@ -91,8 +91,8 @@ void StartOptionsTest::startsWithoutWindows() {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                        home_.filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    for (auto setting = settings.cbegin(); setting != settings.cend(); ++setting)
-        environment.insert(setting.key(), setting.value());
+    for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
+        environment.insert(variable.key(), variable.value());
 
     QProcess program;
     program.setProcessEnvironment(environment);
