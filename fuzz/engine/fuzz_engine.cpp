@@ -1,10 +1,11 @@
 // Any bytes as a formula, up to 40,000 (past the longest formula): the engine must not crash,
 // must agree bit for bit with the literal rules, and its failure report, composition and
-// reading of copied Unicode must agree with its value.
+// reading of copied Unicode (whole or in pieces) must agree with its value.
 
 #include "LiteralEngine.h"
 #include "basTestChem.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -37,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (evaluation.position < 1 ||
          formula[static_cast<std::size_t>(evaluation.position - 1)] != ','))
         std::abort();
+    // Every failure has a reason, and only a failure.
+    if (basTestChem::ReasonText(formula, evaluation).empty() !=
+        (evaluation.failure == basTestChem::Failure::None))
+        std::abort();
     const std::string text = basTestChem::ResultText(formula, ",");
     if (size > 0 && text.empty())
         std::abort();
@@ -58,6 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char c : formula)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii && plain != formula)
+        std::abort();
+    // Read in two pieces split between characters, as typed, it reads as it does whole.
+    std::size_t half = size / 2;
+    while (half < size && (static_cast<unsigned char>(formula[half]) & 0xC0) == 0x80)
+        ++half;
+    basTestChem::PlainFormulaReader reader;
+    std::string pieces = reader.Read(formula.substr(0, half)).text;
+    const std::size_t spaces =
+        pieces.size() - std::min(pieces.size(), pieces.find_last_not_of(' ') + 1);
+    const basTestChem::PlainPiece second = reader.Read(formula.substr(half), spaces);
+    pieces.resize(pieces.size() - second.dropBefore);
+    if (pieces + second.text != plain)
         std::abort();
     return 0;
 }

@@ -1,5 +1,7 @@
+#include "app/StartOptions.h"
 #include "app/TableHost.h"
 #include "calculator/frmTessaro.h"
+#include "platform/DisplayGate.h"
 #include "platform/EndDialogs.h"
 #include "platform/RegisterFonts.h"
 #include "platform/SessionPlatform.h"
@@ -7,9 +9,47 @@
 
 #include <QApplication>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Exit codes of main itself; 1, no display, comes from the DisplayGate.
+constexpr int ExitUnknownOption = 2;
+constexpr int ExitOutputError = 3;
+
+// Writes the answer to --help or --version; the exit code.
+int Answer(tessaro::StartRequest request) {
+    const std::string text = tessaro::RequestText(request);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "tessaro: cannot write the output: %s\n", std::strerror(errno));
+        return ExitOutputError;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    // Help and version need no display, so they are answered before any is opened.
+    if (const auto request = tessaro::ReadStartRequest(argc, argv);
+        request != tessaro::StartRequest::Windows)
+        return Answer(request);
     tessaro::ChoosePlatform(argc, argv);
-    QApplication app(argc, argv);
+    std::unique_ptr<QApplication> app;
+    {
+        const tessaro::DisplayGate gate(
+            tessaro::NoDisplayLine(tessaro::CurrentSessionFacts(argc, argv)));
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    // Qt has taken its own options out of the command line; what is left is unknown.
+    if (const std::string option = tessaro::UnknownOption(argc, argv); !option.empty()) {
+        std::fputs(tessaro::UnknownOptionText(option).c_str(), stderr);
+        return ExitUnknownOption;
+    }
     // Links the windows to the desktop entry of the same name (the Wayland app id, the launcher).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tessaro"));
     tessaro::RegisterFonts();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -94,6 +95,31 @@ FormulaBox::FormulaBox(QWidget* parent) : QTextEdit(parent) {
     // Connected first, so that a change is recorded before the window's change handling runs.
     connect(this, &QTextEdit::textChanged, this, &FormulaBox::NoteOtherChange);
     connect(this, &QTextEdit::cursorPositionChanged, this, &FormulaBox::NoteCaretMove);
+    connect(document(), &QTextDocument::contentsChange, this, &FormulaBox::EndTypingRun);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &FormulaBox::EndTypingRun);
+}
+
+void FormulaBox::EndTypingRun() {
+    if (!typing_)
+        typedRun_ = {};
+}
+
+QString FormulaBox::PlainAtCaret(const QString& text, basTestChem::PlainFormulaReader& reader,
+                                 bool lineBreaks) {
+    QTextCursor caret = textCursor();
+    const int start = caret.selectionStart();
+    const int end = caret.selectionEnd();
+    int spaces = 0;
+    while (spaces < start && document()->characterAt(start - 1 - spaces) == u' ')
+        ++spaces;
+    const PlainInsertion plain = PlainInsertText(text, spaces, reader, lineBreaks);
+    if (plain.dropBefore > 0) {
+        // The spaces in front of a copied dot go with the text that replaces the selection.
+        caret.setPosition(start - static_cast<int>(plain.dropBefore));
+        caret.setPosition(end, QTextCursor::KeepAnchor);
+        setTextCursor(caret);
+    }
+    return plain.text;
 }
 
 void FormulaBox::DetachControlReport() {
@@ -273,10 +299,13 @@ void FormulaBox::keyPressEvent(QKeyEvent* event) {
         QTextEdit::keyPressEvent(event);
         return;
     }
+    const QScopedValueRollback<bool> typing(typing_, types);
+    // Subscripts, copied dots and crosses converted, and the spaces around a copied dot dropped.
+    const QString plain = types ? PlainAtCaret(typed, typedRun_, true) : QString();
     QTextCursor edit = textCursor();
     edit.beginEditBlock();
     if (types)
-        edit.insertText(PlainFormulaText(typed)); // subscripts, copied dots and crosses converted
+        edit.insertText(plain);
     else if (event->key() == Qt::Key_Backspace)
         edit.deletePreviousChar();
     else
@@ -317,7 +346,8 @@ void FormulaBox::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText())
         return;
     // Copied formulas arrive with subscripts, dots and crosses, and often with a line break.
-    const QString text = PlainFormulaText(source->text(), false);
+    basTestChem::PlainFormulaReader reader;
+    const QString text = PlainAtCaret(source->text(), reader, false);
     const QString fitting = CutToRoom(text, Room());
     // The caret ends where the cut is, after the last character that went in. The text goes in
     // with the look it is about to get, so that a long paste is laid out once.

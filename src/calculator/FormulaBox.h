@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/FormulaHistory.h"
+#include "engine/FormulaInput.h"
 
 #include <QTextEdit>
 
@@ -49,6 +50,9 @@ private:
     class EditScope;
 
     void ReportCut();
+    QString PlainAtCaret(const QString& text, basTestChem::PlainFormulaReader& reader,
+                         bool lineBreaks);
+    void EndTypingRun();
     void ReportTextChange(int from, int removed, int added);
     void DetachControlReport();
 
@@ -67,6 +71,11 @@ private:
     FormulaHistory history_; // the steps that undo and redo walk through
     FormulaState known_;     // the text as the history last saw it, and the caret since then
     int editDepth_ = 0;      // edits open now, each recording its change when it ends
+
+    // Keys typed one after another are read on from each other, so that the spaces around a
+    // copied dot go as they do in a paste; anything else that changes the box starts afresh.
+    basTestChem::PlainFormulaReader typedRun_;
+    bool typing_ = false; // a typed key is going in
 };
 
 } // namespace tessaro

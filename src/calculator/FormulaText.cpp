@@ -17,15 +17,24 @@ std::string EngineBytes(QStringView formula) {
     return bytes;
 }
 
-QString PlainFormulaText(const QString& text, bool lineBreaks) {
+PlainInsertion PlainInsertText(const QString& text, qsizetype spacesBefore,
+                               basTestChem::PlainFormulaReader& reader, bool lineBreaks) {
     QString plain = text;
     if (!lineBreaks) {
         plain.remove(u'\r');
         plain.remove(u'\n');
     }
-    if (std::all_of(plain.begin(), plain.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return plain;
-    return QString::fromStdString(basTestChem::PlainFormula(plain.toStdString()));
+    if (reader.Idle() &&
+        std::all_of(plain.begin(), plain.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return {plain, 0};
+    const basTestChem::PlainPiece piece =
+        reader.Read(plain.toStdString(), static_cast<std::size_t>(spacesBefore));
+    return {QString::fromStdString(piece.text), static_cast<qsizetype>(piece.dropBefore)};
+}
+
+QString PlainFormulaText(const QString& text, bool lineBreaks) {
+    basTestChem::PlainFormulaReader reader;
+    return PlainInsertText(text, 0, reader, lineBreaks).text;
 }
 
 QString ResultFor(QStringView formula, const QString& decimalSeparator) {
@@ -35,13 +44,8 @@ QString ResultFor(QStringView formula, const QString& decimalSeparator) {
 
 namespace {
 
-QString TipFor(const basTestChem::Evaluation& evaluation) {
-    if (evaluation.failure == basTestChem::Failure::None)
-        return {};
-    const QString why = QString::fromUtf8(basTestChem::FailureText(evaluation.failure));
-    if (evaluation.position <= 0)
-        return why;
-    return QStringLiteral("%1 at position %2").arg(why).arg(evaluation.position);
+QString TipFor(std::string_view formula, const basTestChem::Evaluation& evaluation) {
+    return QString::fromStdString(basTestChem::ReasonText(formula, evaluation));
 }
 
 } // namespace
@@ -49,20 +53,22 @@ QString TipFor(const basTestChem::Evaluation& evaluation) {
 QString FailureTip(QStringView formula) {
     if (formula.isEmpty())
         return {};
-    return TipFor(basTestChem::Evaluate(EngineBytes(formula)));
+    const std::string bytes = EngineBytes(formula);
+    return TipFor(bytes, basTestChem::Evaluate(bytes));
 }
 
 Calculation CalculationFor(QStringView formula, const QString& decimalSeparator) {
     if (formula.isEmpty())
         return {};
     // One evaluation gives the mass, the failure and the composition.
-    const basTestChem::Analysis analysis = basTestChem::Analyse(EngineBytes(formula));
+    const std::string bytes = EngineBytes(formula);
+    const basTestChem::Analysis analysis = basTestChem::Analyse(bytes);
     const basTestChem::Evaluation& evaluation = analysis.evaluation;
     // The same reading as ResultText, whose mass is this evaluation's weight.
     const bool readable =
         evaluation.failure == basTestChem::Failure::None && evaluation.weight > 0.0f;
     if (!readable)
-        return {QStringLiteral("input error"), TipFor(evaluation)};
+        return {QStringLiteral("input error"), TipFor(bytes, evaluation)};
     const std::string separator = decimalSeparator.toStdString();
     QStringList lines;
     const QString composition =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/FormulaInput.h"
+
 #include <QString>
 #include <QStringView>
 #include <string>
@@ -17,9 +19,22 @@ QString ResultFor(QStringView formula, const QString& decimalSeparator);
 QString FailureTip(QStringView formula);
 
 /// Text typed, pasted or dropped into the box as the engine reads it: subscript digits, the
-/// dots and the multiplication sign that people copy become digits and group marks; with
-/// lineBreaks false, CR and LF are dropped too, since the box is one line.
+/// dots and the multiplication sign that people copy become digits and group marks, and the
+/// spaces around a copied dot go; with lineBreaks false, CR and LF are dropped too, since the
+/// box is one line.
 QString PlainFormulaText(const QString& text, bool lineBreaks = true);
+
+/// Text going in at the caret, converted as PlainFormulaText converts it, and how many of the
+/// spaces in front of the caret go with it.
+struct PlainInsertion {
+    QString text;
+    qsizetype dropBefore = 0;
+};
+
+/// PlainFormulaText read on by reader from the pieces before it, so that a formula typed key by
+/// key reads as it does pasted whole; spacesBefore counts the spaces in front of the caret.
+PlainInsertion PlainInsertText(const QString& text, qsizetype spacesBefore,
+                               basTestChem::PlainFormulaReader& reader, bool lineBreaks = true);
 
 /// What a calculation shows: the result box's text and its tool tip, which for a readable
 /// formula is its composition, one element a line ("Cu 1 25.45 %"), and for any other why and

@@ -128,11 +128,7 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, O
             : analysed ? analysis.evaluation
                        : basTestChem::Evaluate(formula);
         out.Write('\t');
-        out.Write(basTestChem::FailureText(evaluation.failure));
-        if (evaluation.position > 0) {
-            out.Write(" at position ");
-            out.Write(std::to_string(evaluation.position));
-        }
+        out.Write(basTestChem::ReasonText(formula, evaluation));
     }
     out.Write('\n');
     if (analysed && !failed)

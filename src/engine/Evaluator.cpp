@@ -74,16 +74,14 @@ public:
             } else if (c == ',') {
                 ++p; // a comma that no number took does nothing
             } else if (c == '(' || c == '[' || c == '{') {
-                if (!AddMark(p, false, 0.0f))
-                    return failure_;
+                AddMark(p, false, 0.0f);
                 ++p;
             } else if (c == ')' || c == ']' || c == '}') {
                 float multiplier = 1.0f;
                 int next = p + 1;
                 if (next <= n_ && IsDigit(At(next)) && !Number(next, multiplier, next))
                     return failure_;
-                if (!AddMark(p, true, multiplier))
-                    return failure_;
+                AddMark(p, true, multiplier);
                 p = next;
             } else if (IsGroupMark(c)) {
                 if (p < n_ && IsDigit(At(p + 1))) {
@@ -92,8 +90,13 @@ public:
                 } else {
                     ++p; // a lone space, point or x is ignored
                 }
+            } else if (c >= 'a' && c <= 'z') {
+                // After a capital read as a one-letter symbol, the two letters make no symbol.
+                if (p > 1 && At(p - 1) >= 'A' && At(p - 1) <= 'Z')
+                    return Fail(Failure::UnknownSymbol, p - 1);
+                return Fail(Failure::LowerCase, p);
             } else {
-                return Fail(Failure::UnknownSymbol, p);
+                return Fail(Failure::UnknownCharacter, p);
             }
         }
         return {};
@@ -101,6 +104,9 @@ public:
 
     /// The sum of the atoms that were not kept.
     float Sum() const noexcept { return sum_; }
+
+    /// Whether any symbol was read.
+    bool SawAtom() const noexcept { return sawAtom_; }
 
 private:
     char At(int p) const noexcept { return text_[p - 1]; }
@@ -124,6 +130,7 @@ private:
             }
         }
         const float weight = detail::Entries[static_cast<std::size_t>(entry - 1)].weight;
+        sawAtom_ = true;
         float count = 1.0f;
         int next = p + length;
         if (next <= n_ && IsDigit(At(next)) && !Number(next, count, next))
@@ -189,18 +196,32 @@ private:
     // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark;
     // next receives the position after its number.
     bool Group(int p, int& next) noexcept {
-        const int mark = p == 0 ? 1 : p;
+        const bool coefficient = p == 0;
+        const int mark = coefficient ? 1 : p;
         const int afterDigit = p + 2;
         if (afterDigit <= n_ && IsBracket(At(afterDigit))) {
-            failure_ = Fail(Failure::BracketAfterDigit, afterDigit);
+            failure_ = Fail(coefficient ? Failure::BracketAfterCoefficient
+                                        : Failure::BracketAfterGroupNumber,
+                            afterDigit);
             return false;
         }
-        if (!AddMark(mark, false, 0.0f))
-            return false;
         float multiplier = 1.0f;
         if (!Number(p + 1, multiplier, next))
             return false;
-        return AddMark(GroupEnd(next), true, multiplier);
+        // A number at the end of the text, or ended at once by the next group mark, has no atom
+        // to multiply: the pairs of such groups would enclose nothing.
+        if (next > n_) {
+            failure_ = Fail(Failure::EnclosesNoAtom, mark);
+            return false;
+        }
+        if (IsGroupMark(At(next))) {
+            failure_ = Fail(
+                coefficient ? Failure::MarkAfterCoefficient : Failure::MarkAfterGroupNumber, next);
+            return false;
+        }
+        AddMark(mark, false, 0.0f);
+        AddMark(GroupEnd(next), true, multiplier);
+        return true;
     }
 
     // The first group mark at or after q, N + 1 when there is none.
@@ -212,14 +233,9 @@ private:
         return n_ + 1;
     }
 
-    bool AddMark(int position, bool closing, float multiplier) noexcept {
-        if (static_cast<int>(s_.marks.size()) >= n_) {
-            failure_ = Fail(Failure::TooManyMarks, std::min(position, n_));
-            return false;
-        }
+    void AddMark(int position, bool closing, float multiplier) {
         s_.marks.push_back({position, closing, multiplier});
         keeping_ = true;
-        return true;
     }
 
     const char* text_;
@@ -227,29 +243,39 @@ private:
     Scratch& s_;
     bool keeping_;
     float sum_ = 0.0f;
+    bool sawAtom_ = false;
     Evaluation failure_;
 };
 
+// Pairs each closing mark with the nearest open one before it. Of the bracket faults, the one
+// that comes first in the text is reported: a closing bracket with nothing open before it, an
+// opening one left open, or an empty pair. Coefficients and groups always pair with themselves.
 Evaluation PairMarks(Scratch& s) noexcept {
-    const auto closings =
-        std::count_if(s.marks.begin(), s.marks.end(), [](const Mark& m) { return m.closing; });
-    if (closings * 2 != static_cast<long>(s.marks.size()))
-        return Fail(Failure::Unbalanced, 0);
+    int unopened = 0;
     for (const Mark& mark : s.marks) {
         if (!mark.closing) {
             s.openStack.push_back(mark.position);
-            continue;
+        } else if (s.openStack.empty()) {
+            unopened = unopened == 0 ? mark.position : unopened;
+        } else {
+            s.pairs.push_back({s.openStack.back(), mark.position, mark.multiplier});
+            s.openStack.pop_back();
         }
-        if (s.openStack.empty())
-            return Fail(Failure::ClosingWithoutOpening, mark.position);
-        s.pairs.push_back({s.openStack.back(), mark.position, mark.multiplier});
-        s.openStack.pop_back();
     }
+    Evaluation first;
+    const auto consider = [&first](Failure failure, int position) {
+        if (first.failure == Failure::None || position < first.position)
+            first = Fail(failure, position);
+    };
+    if (unopened != 0)
+        consider(Failure::ClosingWithoutOpening, unopened);
+    if (!s.openStack.empty())
+        consider(Failure::OpeningWithoutClosing, s.openStack.front());
     for (const Pair& pair : s.pairs) {
         if (pair.opening == pair.closing - 1)
-            return Fail(Failure::EmptyBrackets, pair.opening);
+            consider(Failure::EmptyBrackets, pair.opening);
     }
-    return {};
+    return first;
 }
 
 Scratch& ClearedScratch() noexcept {
@@ -300,7 +326,7 @@ Evaluation EvaluateInto(std::string_view formula, Scratch& s, bool keepAll) noex
     if (!std::isfinite(sum))
         return Fail(Failure::SumOutOfRange, 0);
     if (!(sum > 0.0f))
-        return {sum, Failure::NotPositive, 0};
+        return {sum, scan.SawAtom() ? Failure::NotPositive : Failure::NoAtom, 0};
     return {sum, Failure::None, 0};
 }
 
@@ -326,7 +352,34 @@ float CalculateWeight(std::string_view formula) noexcept {
     return Evaluate(formula).weight;
 }
 
-const char* FailureText(Failure failure) noexcept {
+namespace {
+
+// What stands at the position, for the failures whose wording depends on it.
+const char* MarkAfterCoefficientText(char mark) noexcept {
+    return mark == ' '   ? "space right after a coefficient"
+           : mark == '.' ? "point right after a coefficient"
+                         : "x right after a coefficient";
+}
+
+const char* MarkAfterGroupNumberText(char mark) noexcept {
+    return mark == ' '   ? "space right after a group's number"
+           : mark == '.' ? "point right after a group's number"
+                         : "x right after a group's number";
+}
+
+// A pair without an atom is named by its opening: a coefficient's digit, a bracket, or the mark
+// that starts a group.
+const char* EnclosesNoAtomText(char opening) noexcept {
+    if (IsDigit(opening))
+        return "coefficient without an atom";
+    if (IsBracket(opening))
+        return "brackets without an atom";
+    return opening == ' '   ? "space and number without an atom"
+           : opening == '.' ? "point and number without an atom"
+                            : "x and number without an atom";
+}
+
+const char* FailureText(Failure failure, char at) noexcept {
     switch (failure) {
     case Failure::None:
         return "";
@@ -334,28 +387,52 @@ const char* FailureText(Failure failure) noexcept {
         return "the formula is longer than 32767 characters";
     case Failure::UnknownSymbol:
         return "unknown symbol";
-    case Failure::BracketAfterDigit:
+    case Failure::LowerCase:
+        return "lower-case letter";
+    case Failure::UnknownCharacter:
+        return "unknown character";
+    case Failure::BracketAfterCoefficient:
         return "bracket right after a coefficient";
-    case Failure::TooManyMarks:
-        return "more brackets and groups than characters";
-    case Failure::Unbalanced:
-        return "unbalanced brackets";
+    case Failure::BracketAfterGroupNumber:
+        return "bracket right after a group's number";
+    case Failure::MarkAfterCoefficient:
+        return MarkAfterCoefficientText(at);
+    case Failure::MarkAfterGroupNumber:
+        return MarkAfterGroupNumberText(at);
+    case Failure::OpeningWithoutClosing:
+        return "opening bracket without a closing one";
     case Failure::ClosingWithoutOpening:
         return "closing bracket without an opening one";
     case Failure::EmptyBrackets:
         return "empty brackets";
     case Failure::EnclosesNoAtom:
-        return "bracket, coefficient or group without an atom";
+        return EnclosesNoAtomText(at);
     case Failure::NumberOutOfRange:
         return "number out of range";
     case Failure::SecondComma:
         return "second decimal comma in a number";
     case Failure::SumOutOfRange:
         return "mass out of range";
+    case Failure::NoAtom:
+        return "no element symbol";
     case Failure::NotPositive:
         return "the mass is not positive";
     }
     return "";
+}
+
+} // namespace
+
+std::string ReasonText(std::string_view formula, const Evaluation& evaluation) {
+    const int position = evaluation.position;
+    const bool inside = position >= 1 && static_cast<std::size_t>(position) <= formula.size();
+    const char at = inside ? formula[static_cast<std::size_t>(position - 1)] : '\0';
+    std::string reason = FailureText(evaluation.failure, at);
+    if (evaluation.failure != Failure::None && position > 0) {
+        reason += " at position ";
+        reason += std::to_string(position);
+    }
+    return reason;
 }
 
 } // namespace basTestChem

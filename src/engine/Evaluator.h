@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,17 +12,22 @@ inline constexpr int MaxFormulaLength = 32767;
 /// Why a formula could not be evaluated.
 enum class Failure {
     None,
-    TooLong,               ///< more than MaxFormulaLength characters
-    UnknownSymbol,         ///< a character or symbol that no rule accepts
-    BracketAfterDigit,     ///< a bracket right after a leading coefficient or a group's first digit
-    TooManyMarks,          ///< more brackets and groups than the text has characters
-    Unbalanced,            ///< openings and closings do not match in number
+    TooLong,       ///< more than MaxFormulaLength characters
+    UnknownSymbol, ///< a capital, alone or with the lower-case letter after it, that is no symbol
+    LowerCase,     ///< a lower-case letter where no symbol takes it
+    UnknownCharacter,        ///< a character that no rule accepts
+    BracketAfterCoefficient, ///< a bracket right after a leading coefficient's first digit
+    BracketAfterGroupNumber, ///< a bracket right after the first digit of a group's number
+    MarkAfterCoefficient,  ///< a group mark right after a leading coefficient, which it ends empty
+    MarkAfterGroupNumber,  ///< a group mark right after a group's number, which it ends empty
+    OpeningWithoutClosing, ///< an opening bracket that no closing one pairs with
     ClosingWithoutOpening, ///< a closing bracket with no opening before it
     EmptyBrackets,         ///< an opening bracket directly followed by a closing one
     EnclosesNoAtom,        ///< a bracket, coefficient or group with no atom inside
     NumberOutOfRange,      ///< a count beyond single precision
     SecondComma,           ///< a count, multiplier or coefficient with a second decimal comma
     SumOutOfRange,         ///< a product or the sum beyond single precision
+    NoAtom,                ///< the formula holds no element symbol at all
     NotPositive,           ///< the total is 0 or below
 };
 
@@ -36,15 +42,18 @@ struct Evaluation {
 /// Molar mass of the formula in single precision, or 0 when it cannot be read.
 float CalculateWeight(std::string_view formula) noexcept;
 
-/// Like CalculateWeight, and says why and where a formula failed. A total of 0 or below is
-/// reported as NotPositive.
+/// Like CalculateWeight, and says why and where a formula failed: the first fault in reading
+/// order, where the scan finds one. A formula without any symbol is reported as NoAtom, any other
+/// total of 0 or below as NotPositive.
 Evaluation Evaluate(std::string_view formula) noexcept;
 
 /// First position q with p < q <= N holding a space, "." or "x"; N + 1 when there is none.
 int FindGroupEnd(std::string_view text, int p) noexcept;
 
-/// A short English sentence for the failure, e.g. "unknown symbol".
-const char* FailureText(Failure failure) noexcept;
+/// Why and where the formula failed, in a short English sentence that names what stands at the
+/// position ("space right after a coefficient at position 2"); empty when it did not fail.
+/// formula is the text that was evaluated.
+std::string ReasonText(std::string_view formula, const Evaluation& evaluation);
 
 namespace detail {
 

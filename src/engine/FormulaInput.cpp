@@ -1,5 +1,9 @@
 #include "FormulaInput.h"
 
+#include "Characters.h"
+
+#include <algorithm>
+
 namespace basTestChem {
 namespace {
 
@@ -32,22 +36,44 @@ char Replacement(std::string_view rest, std::size_t& length) noexcept {
 
 } // namespace
 
-std::string PlainFormula(std::string_view utf8) {
-    std::string plain;
+PlainPiece PlainFormulaReader::Read(std::string_view utf8, std::size_t spacesBefore) {
+    PlainPiece piece;
+    std::string& plain = piece.text;
     plain.reserve(utf8.size());
+    std::size_t spaces = spacesBefore; // spaces that end what is in front of the next character
     for (std::size_t i = 0; i < utf8.size();) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         std::size_t length = 1;
         const char replacement = c < 0x80 ? 0 : Replacement(utf8.substr(i), length);
-        if (replacement != 0) {
-            plain += replacement;
-            i += length;
-        } else {
-            plain += utf8[i];
-            ++i;
+        const char next = replacement != 0 ? replacement : utf8[i];
+        i += replacement != 0 ? length : 1;
+        if (replacement == '.') {
+            // A copied dot takes the spaces in front of it, those of earlier pieces included.
+            const std::size_t own = std::min(spaces, plain.size());
+            plain.resize(plain.size() - own);
+            piece.dropBefore += spaces - own;
+            plain += '.';
+            spaces = 0;
+            stage_ = Stage::AfterDot;
+            continue;
         }
+        if (next == ' ' && stage_ != Stage::Plain) {
+            if (stage_ == Stage::InNumber)
+                stage_ = Stage::AfterNumber;
+            continue;
+        }
+        if (IsCountCharacter(next) && (stage_ == Stage::AfterDot || stage_ == Stage::InNumber))
+            stage_ = Stage::InNumber;
+        else
+            stage_ = Stage::Plain;
+        plain += next;
+        spaces = next == ' ' ? spaces + 1 : 0;
     }
-    return plain;
+    return piece;
+}
+
+std::string PlainFormula(std::string_view utf8) {
+    return PlainFormulaReader().Read(utf8).text;
 }
 
 } // namespace basTestChem

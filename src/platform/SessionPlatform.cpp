@@ -11,7 +11,6 @@ namespace tessaro {
 
 namespace {
 
-// Qt reads "-platform NAME", also spelt with two dashes.
 // The signal handler's end of a socket pair; the event loop watches the other end.
 int terminationWriteEnd = -1;
 
@@ -26,13 +25,19 @@ void NoteTermination(int) {
         ::signal(signal, SIG_DFL);
 }
 
-bool NamesPlatform(const QByteArrayList& arguments) {
+// Qt reads "-platform NAME", also spelt with two dashes; a null array when there is none, an
+// empty one when the name is missing.
+QByteArray NamedPlatform(const QByteArrayList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QByteArray& argument = arguments[i];
         if (argument == "-platform" || argument == "--platform")
-            return true;
+            return i + 1 < arguments.size() ? arguments[i + 1] : QByteArray("");
     }
-    return false;
+    return {};
+}
+
+bool NamesPlatform(const QByteArrayList& arguments) {
+    return !NamedPlatform(arguments).isNull();
 }
 
 } // namespace
@@ -46,7 +51,7 @@ QByteArray PlatformFor(const SessionFacts& facts) {
     return QByteArrayLiteral("xcb");
 }
 
-void ChoosePlatform(int argc, char** argv) {
+SessionFacts CurrentSessionFacts(int argc, char** argv) {
     SessionFacts facts{qgetenv("XDG_SESSION_TYPE"),
                        qgetenv("WAYLAND_DISPLAY"),
                        qgetenv("DISPLAY"),
@@ -54,9 +59,29 @@ void ChoosePlatform(int argc, char** argv) {
                        {}};
     for (int i = 0; i < argc; ++i)
         facts.arguments.append(QByteArray(argv[i]));
-    const QByteArray platform = PlatformFor(facts);
+    return facts;
+}
+
+void ChoosePlatform(int argc, char** argv) {
+    const QByteArray platform = PlatformFor(CurrentSessionFacts(argc, argv));
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+}
+
+std::string NoDisplayLine(const SessionFacts& facts) {
+    const auto setting = [](const char* name, const QByteArray& value) {
+        return value.isEmpty() ? std::string(name) + " not set"
+                               : std::string(name) + " " + value.toStdString();
+    };
+    // A platform on the command line wins over the environment's, as Qt has it.
+    const QByteArray named = NamedPlatform(facts.arguments);
+    const QByteArray platform = named.isNull() ? facts.qpaPlatform : named;
+    std::string line = "tessaro: no display could be opened (";
+    if (!platform.isEmpty())
+        line += "platform " + platform.toStdString() + ", ";
+    line += setting("DISPLAY", facts.display) + ", " +
+            setting("WAYLAND_DISPLAY", facts.waylandDisplay) + ")\n";
+    return line;
 }
 
 bool WindowPlacesKnown() {

@@ -8,6 +8,7 @@
 #include <QByteArrayList>
 
 #include <functional>
+#include <string>
 
 class QObject;
 
@@ -26,9 +27,17 @@ struct SessionFacts {
 /// QT_QPA_PLATFORM nor -platform); otherwise empty, leaving the choice to Qt.
 QByteArray PlatformFor(const SessionFacts& facts);
 
+/// The facts of this process: its environment and command line.
+SessionFacts CurrentSessionFacts(int argc, char** argv);
+
 /// Applies PlatformFor to this process's environment and command line; call before the
 /// QApplication is made.
 void ChoosePlatform(int argc, char** argv);
+
+/// The line written when no display could be opened, with what the session offered:
+/// "tessaro: no display could be opened (DISPLAY not set, WAYLAND_DISPLAY not set)"; a platform
+/// named by QT_QPA_PLATFORM or -platform comes first. Ends in a line feed.
+std::string NoDisplayLine(const SessionFacts& facts);
 
 /// Whether the window system reports and takes the places of top-level windows: not so natively
 /// on Wayland. Needs a running QGuiApplication.

@@ -76,7 +76,12 @@ private slots:
                                                << "";
         QTest::newRow("non-ASCII character") << QString::fromUtf8("H\u00e9") << "."
                                              << "input error"
-                                             << "unknown symbol at position 2";
+                                             << "unknown character at position 2";
+        QTest::newRow("coefficient then a space")
+            << "2 NaCl"
+            << "."
+            << "input error"
+            << "space right after a coefficient at position 2";
     }
 
     void resultAndTip() {
@@ -112,6 +117,10 @@ private slots:
         QTest::newRow("pasted line with its break") << "H2O\r\n" << false << "H2O";
         QTest::newRow("pasted lines joined") << "Na\nCl\rK\r\n" << false << "NaClK";
         QTest::newRow("typed text keeps what it has") << "H2O" << true << "H2O";
+        QTest::newRow("pasted with spaces around a middle dot")
+            << u"CuSO4 \u00b7 5 H2O\n"_qs << false << "CuSO4.5H2O";
+        QTest::newRow("spaces without a copied dot stay")
+            << "CuSO4 . 5 H2O" << true << "CuSO4 . 5 H2O";
     }
 
     void plainFormulaText() {

@@ -190,6 +190,9 @@ private slots:
                                                    << "Ca 1 54.09 %\nO 2 43.19 %\nH 2 2.72 %";
         QTest::newRow("unknown symbol") << "NaQ"
                                         << "unknown symbol at position 3";
+        QTest::newRow("coefficient then a space")
+            << "2 H2O"
+            << "space right after a coefficient at position 2";
     }
 
     void resultToolTip() {
@@ -379,9 +382,15 @@ private slots:
     void copiedFormulaArrivesPlain_data() {
         QTest::addColumn<bool>("drop");
         QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("expected");
         QTest::newRow("pasted with subscripts, dot and line break")
-            << false << u"CuSO\u2084\u00b75H\u2082O\r\n"_qs;
-        QTest::newRow("dropped with a cross") << true << u"CuSO\u2084\u00d75H\u2082O\n"_qs;
+            << false << u"CuSO\u2084\u00b75H\u2082O\r\n"_qs << "CuSO4.5H2O";
+        QTest::newRow("dropped with a cross")
+            << true << u"CuSO\u2084\u00d75H\u2082O\n"_qs << "CuSO4x5H2O";
+        QTest::newRow("pasted with spaces around a middle dot")
+            << false << u"CuSO4 \u00b7 5 H2O"_qs << "CuSO4.5H2O";
+        QTest::newRow("dropped with spaces around a bullet")
+            << true << u"CuSO4 \u2022 5 H2O\n"_qs << "CuSO4.5H2O";
     }
 
     // What the engine cannot read as copied is converted on the way in: the box shows the
@@ -403,7 +412,7 @@ private slots:
             QApplication::clipboard()->setText(copied);
             QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
         }
-        const QString expected = drop ? QStringLiteral("CuSO4x5H2O") : QStringLiteral("CuSO4.5H2O");
+        QFETCH(QString, expected);
         QCOMPARE(Box()->toPlainText(), expected);
         QCOMPARE(Box()->textCursor().position(), expected.size());
         QCOMPARE(Result()->text(), QStringLiteral("249.6783"));
@@ -420,6 +429,68 @@ private slots:
         QCOMPARE(Box()->toPlainText(), QStringLiteral("H2O"));
         QCOMPARE(Box()->textCursor().position(), 3);
         QCOMPARE(Result()->text(), QStringLiteral("18.01534"));
+    }
+
+    void typedCopiedDotTakesItsSpaces_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("spaces around the dot and after its number")
+            << "" << u"CuSO4 \u00b7 5 H2O"_qs << "CuSO4.5H2O"
+            << "249.6783";
+        QTest::newRow("space before the dot") << "" << u"CuSO4 \u00b75H2O"_qs << "CuSO4.5H2O"
+                                              << "249.6783";
+        QTest::newRow("space after the dot's number")
+            << "" << u"CuSO4\u00b75 H2O"_qs << "CuSO4.5H2O"
+            << "249.6783";
+        QTest::newRow("spaces that were in the box before")
+            << "CuSO4  " << u"\u2022 5 H2O"_qs << "CuSO4.5H2O"
+            << "249.6783";
+        QTest::newRow("a typed point keeps its spaces") << ""
+                                                        << "CuSO4 . 5 H2O"
+                                                        << "CuSO4 . 5 H2O"
+                                                        << "input error";
+        QTest::newRow("spaces after the group stay")
+            << "" << u"CuSO4\u00b75H2O NaCl"_qs << "CuSO4.5H2O NaCl"
+            << "308.1211";
+    }
+
+    // Typed key by key, a formula as copied reads as it does pasted: a copied dot takes the
+    // spaces in front of it, and the spaces typed after it and after its number do not go in.
+    void typedCopiedDotTakesItsSpaces() {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, result);
+        SetAuto(true);
+        window->SetFormulaText(before);
+        Box()->moveCursor(QTextCursor::End);
+        for (const QChar c : typed) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(Box(), c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, Box(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        }
+        QCOMPARE(Box()->toPlainText(), shown);
+        QCOMPARE(Box()->textCursor().position(), shown.size());
+        QCOMPARE(Result()->text(), result);
+    }
+
+    // Anything but a typed key between the dot and a space ends the dot's run: the space stays.
+    void caretMoveEndsTheCopiedDotsRun() {
+        SetAuto(true);
+        QTest::keyClicks(Box(), QStringLiteral("CuSO4"));
+        QTest::sendKeyEvent(QTest::Click, Box(), Qt::Key_unknown, u"\u00b7"_qs, Qt::NoModifier);
+        QTest::keyClick(Box(), '5');
+        QTest::keyClick(Box(), Qt::Key_Left);
+        QTest::keyClick(Box(), Qt::Key_Right);
+        QTest::keyClicks(Box(), QStringLiteral(" H2O"));
+        QCOMPARE(Box()->toPlainText(), QStringLiteral("CuSO4.5 H2O"));
+        QCOMPARE(Result()->text(), QStringLiteral("input error"));
+        QCOMPARE(Result()->toolTip(),
+                 QStringLiteral("space right after a group's number at position 8"));
     }
 
     void overlongInputIsCutAtTheLimit_data() {

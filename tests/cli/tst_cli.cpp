@@ -85,8 +85,14 @@ void CliTest::arguments_data() {
     QTest::newRow("explain names the second comma")
         << QStringList{"--explain", "H2,5,5O"} << 1
         << QByteArray("input error\tsecond decimal comma in a number at position 5\n");
-    QTest::newRow("explain without a place") << QStringList{"--explain", "((H)"} << 1
-                                             << QByteArray("input error\tunbalanced brackets\n");
+    QTest::newRow("explain names what stands at the place")
+        << QStringList{"--explain", "2 H2O", "((H)", "CuSO4.5(H2O)"} << 1
+        << QByteArray("input error\tspace right after a coefficient at position 2\n"
+                      "input error\topening bracket without a closing one at position 1\n"
+                      "input error\tbracket right after a group's number at position 8\n");
+    QTest::newRow("explain without a place")
+        << QStringList{"--explain", "H0"} << 1
+        << QByteArray("input error\tthe mass is not positive\n");
     QTest::newRow("empty formula prints an empty line") << QStringList{""} << 0 << QByteArray("\n");
     QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("tessaro-mw 1.2.18\n");
     QTest::newRow("short version") << QStringList{"-V"} << 0 << QByteArray("tessaro-mw 1.2.18\n");
@@ -101,6 +107,9 @@ void CliTest::arguments_data() {
     QTest::newRow("formula copied as Unicode")
         << QStringList{"CuSO\u2084\u00b75H\u2082O", "K\u2084[Fe(CN)\u2086]", "CuSO4\u00d75H2O"} << 0
         << QByteArray("249.6783\n368.3618\n249.6783\n");
+    QTest::newRow("spaces around a copied dot")
+        << QStringList{"CuSO4 \u00b7 5 H2O", "CuSO4\u00b75 H2O", "CuSO4 \u00b75H2O"} << 0
+        << QByteArray("249.6783\n249.6783\n249.6783\n");
     QTest::newRow("superscripts stay an error")
         << QStringList{"SO\u2084\u00b2\u207b"} << 1 << QByteArray("input error\n");
     QTest::newRow("unknown short option") << QStringList{"-q", "H2O"} << 2 << QByteArray();

@@ -427,52 +427,168 @@ void EngineTest::exactSums() {
 void EngineTest::failures_data() {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<Failure>("failure");
-    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("fine") << "H2O" << Failure::None << 0;
-    QTest::newRow("unknown symbol") << "NaQ" << Failure::UnknownSymbol << 3;
-    QTest::newRow("u of Ku") << "Ku" << Failure::UnknownSymbol << 2;
-    QTest::newRow("bracket after coefficient") << "2(H2O)" << Failure::BracketAfterDigit << 2;
-    QTest::newRow("bracket after group digit") << "CuSO4.5(H2O)" << Failure::BracketAfterDigit << 8;
-    QTest::newRow("single digit") << "5" << Failure::TooManyMarks << 1;
-    QTest::newRow("unbalanced") << "((H)" << Failure::Unbalanced << 0;
-    QTest::newRow("closing first") << ")H(" << Failure::ClosingWithoutOpening << 1;
-    QTest::newRow("empty pair") << "H()" << Failure::EmptyBrackets << 2;
-    QTest::newRow("group without atom") << "H.5" << Failure::EnclosesNoAtom << 2;
-    QTest::newRow("coefficient without atom") << "12" << Failure::EnclosesNoAtom << 1;
-    QTest::newRow("count out of range") << "H" + QString(40, '9') << Failure::NumberOutOfRange << 2;
-    QTest::newRow("multiplier out of range")
-        << "(H)" + QString(40, '9') << Failure::NumberOutOfRange << 4;
-    QTest::newRow("product out of range")
-        << "((H9999999999999999999)9999999999999999999)9999999999" << Failure::SumOutOfRange << 43;
-    QTest::newRow("second comma in a count") << "H2,5,5O" << Failure::SecondComma << 5;
+    QTest::newRow("fine") << "H2O" << Failure::None << "";
+    QTest::newRow("group mark first, no number") << ".H2O" << Failure::None << "";
+    QTest::newRow("group first") << ".5H2O" << Failure::None << "";
+    QTest::newRow("two marks in a row") << "CuSO4..5H2O" << Failure::None << "";
+    QTest::newRow("space and point") << "CuSO4 . 5H2O" << Failure::None << "";
+    QTest::newRow("mark at the end") << "H2O." << Failure::None << "";
+    QTest::newRow("space between symbols") << "Na Cl" << Failure::None << "";
+
+    QTest::newRow("coefficient then a space") << "2 H2O" << Failure::MarkAfterCoefficient
+                                              << "space right after a coefficient at position 2";
+    QTest::newRow("coefficient then a space, two-letter symbol")
+        << "2 NaCl" << Failure::MarkAfterCoefficient
+        << "space right after a coefficient at position 2";
+    QTest::newRow("coefficient then a point") << "2.H2O" << Failure::MarkAfterCoefficient
+                                              << "point right after a coefficient at position 2";
+    QTest::newRow("coefficient then an x")
+        << "2xH2O" << Failure::MarkAfterCoefficient << "x right after a coefficient at position 2";
+    QTest::newRow("two-digit coefficient then a space")
+        << "12 H2O" << Failure::MarkAfterCoefficient
+        << "space right after a coefficient at position 3";
+    QTest::newRow("decimal coefficient then a space")
+        << "2,5 H2O" << Failure::MarkAfterCoefficient
+        << "space right after a coefficient at position 4";
+    QTest::newRow("coefficient then two marks") << "2..H2O" << Failure::MarkAfterCoefficient
+                                                << "point right after a coefficient at position 2";
+    QTest::newRow("coefficient before a later fault")
+        << "2 Q" << Failure::MarkAfterCoefficient
+        << "space right after a coefficient at position 2";
+    QTest::newRow("coefficient then a group") << "2.5H2O" << Failure::MarkAfterCoefficient
+                                              << "point right after a coefficient at position 2";
+    QTest::newRow("single digit") << "5" << Failure::EnclosesNoAtom
+                                  << "coefficient without an atom at position 1";
+    QTest::newRow("coefficient alone")
+        << "12" << Failure::EnclosesNoAtom << "coefficient without an atom at position 1";
+    QTest::newRow("coefficient around empty brackets")
+        << "25(2)" << Failure::EnclosesNoAtom << "coefficient without an atom at position 1";
+
+    QTest::newRow("group's number then a space")
+        << "CuSO4.5 H2O" << Failure::MarkAfterGroupNumber
+        << "space right after a group's number at position 8";
+    QTest::newRow("group's number then a point")
+        << "H.5.6" << Failure::MarkAfterGroupNumber
+        << "point right after a group's number at position 4";
+    QTest::newRow("group's number then an x") << "CuSO4 5xH2O" << Failure::MarkAfterGroupNumber
+                                              << "x right after a group's number at position 8";
+    QTest::newRow("point group at the end")
+        << "H.5" << Failure::EnclosesNoAtom << "point and number without an atom at position 2";
+    QTest::newRow("space group at the end")
+        << "H 5" << Failure::EnclosesNoAtom << "space and number without an atom at position 2";
+    QTest::newRow("x group at the end")
+        << "Hx5" << Failure::EnclosesNoAtom << "x and number without an atom at position 2";
+    QTest::newRow("group alone") << ".5" << Failure::EnclosesNoAtom
+                                 << "point and number without an atom at position 1";
+    QTest::newRow("group around brackets without an atom")
+        << "H.52(2)" << Failure::EnclosesNoAtom << "point and number without an atom at position 2";
+
+    QTest::newRow("bracket right after a coefficient")
+        << "2(H2O)" << Failure::BracketAfterCoefficient
+        << "bracket right after a coefficient at position 2";
+    QTest::newRow("closing bracket right after a coefficient")
+        << "2)H" << Failure::BracketAfterCoefficient
+        << "bracket right after a coefficient at position 2";
+    QTest::newRow("bracket right after a group's number")
+        << "CuSO4.5(H2O)" << Failure::BracketAfterGroupNumber
+        << "bracket right after a group's number at position 8";
+    QTest::newRow("empty brackets")
+        << "H()" << Failure::EmptyBrackets << "empty brackets at position 2";
+    QTest::newRow("empty brackets of two shapes")
+        << "(]" << Failure::EmptyBrackets << "empty brackets at position 1";
+    QTest::newRow("brackets without an atom")
+        << "(2)" << Failure::EnclosesNoAtom << "brackets without an atom at position 1";
+    QTest::newRow("unclosed bracket") << "((H)" << Failure::OpeningWithoutClosing
+                                      << "opening bracket without a closing one at position 1";
+    QTest::newRow("unclosed after a pair") << "(H)(O" << Failure::OpeningWithoutClosing
+                                           << "opening bracket without a closing one at position 4";
+    QTest::newRow("unclosed around a group")
+        << "(H.5H" << Failure::OpeningWithoutClosing
+        << "opening bracket without a closing one at position 1";
+    QTest::newRow("unopened bracket") << "H)" << Failure::ClosingWithoutOpening
+                                      << "closing bracket without an opening one at position 2";
+    QTest::newRow("unopened after a group")
+        << "H.5H)" << Failure::ClosingWithoutOpening
+        << "closing bracket without an opening one at position 5";
+    QTest::newRow("closing first") << ")H(" << Failure::ClosingWithoutOpening
+                                   << "closing bracket without an opening one at position 1";
+    QTest::newRow("empty brackets before an unclosed one")
+        << "()(" << Failure::EmptyBrackets << "empty brackets at position 1";
+    QTest::newRow("unclosed before empty brackets")
+        << "(()" << Failure::OpeningWithoutClosing
+        << "opening bracket without a closing one at position 1";
+
+    QTest::newRow("unknown symbol")
+        << "NaQ" << Failure::UnknownSymbol << "unknown symbol at position 3";
+    QTest::newRow("two letters that are no symbol")
+        << "Ku" << Failure::UnknownSymbol << "unknown symbol at position 1";
+    QTest::newRow("second letter after a one-letter symbol")
+        << "H2OCq" << Failure::UnknownSymbol << "unknown symbol at position 4";
+    QTest::newRow("lower-case start")
+        << "h2o" << Failure::LowerCase << "lower-case letter at position 1";
+    QTest::newRow("lower-case after a count")
+        << "H2o" << Failure::LowerCase << "lower-case letter at position 3";
+    QTest::newRow("lower-case after a two-letter symbol")
+        << "NaCll" << Failure::LowerCase << "lower-case letter at position 5";
+    QTest::newRow("unknown character")
+        << "Fe+3" << Failure::UnknownCharacter << "unknown character at position 3";
+    QTest::newRow("non-ASCII character")
+        << QString::fromUtf8("H\u00e9") << Failure::UnknownCharacter
+        << "unknown character at position 2";
+    QTest::newRow("first failure in reading order wins")
+        << "H1,1,1Q" << Failure::SecondComma << "second decimal comma in a number at position 5";
+
+    QTest::newRow("second comma in a count")
+        << "H2,5,5O" << Failure::SecondComma << "second decimal comma in a number at position 5";
     QTest::newRow("second comma after a two-letter symbol")
-        << "NaCl1,,2" << Failure::SecondComma << 7;
-    QTest::newRow("second comma in a multiplier") << "Ca(OH)2,5,5" << Failure::SecondComma << 10;
-    QTest::newRow("second comma in a coefficient") << "2,5,5H2O" << Failure::SecondComma << 4;
+        << "NaCl1,,2" << Failure::SecondComma << "second decimal comma in a number at position 7";
+    QTest::newRow("second comma in a multiplier")
+        << "Ca(OH)2,5,5" << Failure::SecondComma
+        << "second decimal comma in a number at position 10";
+    QTest::newRow("second comma in a coefficient")
+        << "2,5,5H2O" << Failure::SecondComma << "second decimal comma in a number at position 4";
     QTest::newRow("second comma in a group's number")
-        << "CuSO4.5,,H2O" << Failure::SecondComma << 9;
-    QTest::newRow("first failure in reading order wins") << "H1,1,1Q" << Failure::SecondComma << 5;
-    QTest::newRow("one comma and trailing comma is fine") << "H2,O" << Failure::None << 0;
-    QTest::newRow("groups without atoms blame the first")
-        << "H.5.6" << Failure::EnclosesNoAtom << 2;
+        << "CuSO4.5,,H2O" << Failure::SecondComma
+        << "second decimal comma in a number at position 9";
+    QTest::newRow("one comma and trailing comma is fine") << "H2,O" << Failure::None << "";
+    QTest::newRow("count out of range") << "H" + QString(40, '9') << Failure::NumberOutOfRange
+                                        << "number out of range at position 2";
+    QTest::newRow("multiplier out of range")
+        << "(H)" + QString(40, '9') << Failure::NumberOutOfRange
+        << "number out of range at position 4";
     QTest::newRow("coefficient out of range")
-        << "1" + QString(40, '9') + "H" << Failure::NumberOutOfRange << 1;
+        << "1" + QString(40, '9') + "H" << Failure::NumberOutOfRange
+        << "number out of range at position 1";
     QTest::newRow("group multiplier out of range")
-        << "H.1" + QString(40, '9') + "H" << Failure::NumberOutOfRange << 3;
-    QTest::newRow("zero") << "H0" << Failure::NotPositive << 0;
-    QTest::newRow("too long") << QString(32768, 'H') << Failure::TooLong << 32768;
+        << "H.1" + QString(40, '9') + "H" << Failure::NumberOutOfRange
+        << "number out of range at position 3";
+    QTest::newRow("product out of range")
+        << "((H9999999999999999999)9999999999999999999)9999999999" << Failure::SumOutOfRange
+        << "mass out of range at position 43";
+
+    QTest::newRow("no symbol, a point") << "." << Failure::NoAtom << "no element symbol";
+    QTest::newRow("no symbol, spaces and a comma")
+        << " ,5 " << Failure::NoAtom << "no element symbol";
+    QTest::newRow("zero") << "H0" << Failure::NotPositive << "the mass is not positive";
+    QTest::newRow("zero coefficient")
+        << "0H2O" << Failure::NotPositive << "the mass is not positive";
+    QTest::newRow("too long") << QString(32768, 'H') << Failure::TooLong
+                              << "the formula is longer than 32767 characters at position 32768";
 }
 
 void EngineTest::failures() {
     QFETCH(QString, formula);
     QFETCH(Failure, failure);
-    QFETCH(int, position);
-    const auto evaluation = basTestChem::Evaluate(formula.toStdString());
+    QFETCH(QString, reason);
+    const std::string text = formula.toStdString();
+    const auto evaluation = basTestChem::Evaluate(text);
     QCOMPARE(evaluation.failure, failure);
-    QCOMPARE(evaluation.position, position);
-    if (failure != Failure::None && failure != Failure::NotPositive)
-        QCOMPARE(evaluation.weight, 0.0f);
+    QCOMPARE(QString::fromStdString(basTestChem::ReasonText(text, evaluation)), reason);
+    // Only the reason is new: the mass is the one the literal rules give.
+    QCOMPARE(std::bit_cast<quint32>(evaluation.weight),
+             std::bit_cast<quint32>(literal::CalculateWeight(text)));
 }
 
 void EngineTest::formatMass_data() {
@@ -567,12 +683,50 @@ void EngineTest::plainFormula_data() {
         << QByteArray("\xc2H\xe2") << QByteArray("\xc2H\xe2");
     QTest::newRow("plain text unchanged")
         << QByteArray("Ca(OH)2 5H2O") << QByteArray("Ca(OH)2 5H2O");
+    QTest::newRow("spaces around a middle dot")
+        << QByteArray("CuSO4 \u00b7 5 H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("space after the dot's number")
+        << QByteArray("CuSO4\u00b75 H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("space before the dot")
+        << QByteArray("CuSO4 \u00b75H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("several spaces around a bullet")
+        << QByteArray("CuSO4  \u2022  5  H2O") << QByteArray("CuSO4.5H2O");
+    QTest::newRow("decimal number after a dot operator")
+        << QByteArray("CuSO4 \u22c5 0,5 H\u2082O") << QByteArray("CuSO4.0,5H2O");
+    QTest::newRow("dot without a number")
+        << QByteArray("CuSO4 \u2219 H2O") << QByteArray("CuSO4.H2O");
+    QTest::newRow("two dots") << QByteArray("CaSO4 \u00b7 2 H2O \u00b7 NaCl")
+                              << QByteArray("CaSO4.2H2O.NaCl");
+    QTest::newRow("spaces after the group stay")
+        << QByteArray("CuSO4\u00b75H2O NaCl") << QByteArray("CuSO4.5H2O NaCl");
+    QTest::newRow("multiplication sign keeps its spaces")
+        << QByteArray("CuSO4 \u00d7 5H2O") << QByteArray("CuSO4 x 5H2O");
+    QTest::newRow("typed point keeps its spaces")
+        << QByteArray("CuSO4 . 5 H2O") << QByteArray("CuSO4 . 5 H2O");
 }
 
 void EngineTest::plainFormula() {
     QFETCH(QByteArray, copied);
     QFETCH(QByteArray, plain);
     QCOMPARE(QByteArray::fromStdString(basTestChem::PlainFormula(copied.toStdString())), plain);
+
+    // Read one character at a time, as typed, into a text that loses the spaces a dot takes.
+    basTestChem::PlainFormulaReader reader;
+    std::string typed;
+    for (qsizetype i = 0; i < copied.size();) {
+        qsizetype length = 1;
+        while (i + length < copied.size() &&
+               (static_cast<uchar>(copied[i + length]) & 0xC0) == 0x80)
+            ++length;
+        const std::size_t spaces = typed.size() - typed.find_last_not_of(' ') - 1;
+        const basTestChem::PlainPiece piece =
+            reader.Read(copied.mid(i, length).toStdString(), spaces);
+        QVERIFY(piece.dropBefore <= spaces);
+        typed.resize(typed.size() - piece.dropBefore);
+        typed += piece.text;
+        i += length;
+    }
+    QCOMPARE(QByteArray::fromStdString(typed), plain);
 }
 
 void EngineTest::composition_data() {

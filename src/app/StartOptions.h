@@ -1,0 +1,32 @@
+#pragma once
+
+// The program's own options. Help and version are answered before any window system is opened,
+// so they work without a display; an option that neither the program nor Qt knows is found
+// once Qt has taken its own out of the command line.
+
+#include <string>
+#include <string_view>
+
+namespace tessaro {
+
+/// What the command line asks of the program.
+enum class StartRequest {
+    Windows, ///< open the calculator
+    Help,    ///< -h or --help: print the usage text
+    Version, ///< -V or --version: print the program's name and version
+};
+
+/// The first of -h, --help, -V and --version on the command line (program name first);
+/// Windows when there is none.
+StartRequest ReadStartRequest(int argc, const char* const* argv);
+
+/// What Help and Version print on standard output.
+std::string RequestText(StartRequest request);
+
+/// The first argument starting with "-" left after Qt took out its own options; empty when none.
+std::string UnknownOption(int argc, const char* const* argv);
+
+/// What standard error gets for an unknown option: one line naming it, then the usage text.
+std::string UnknownOptionText(std::string_view option);
+
+} // namespace tessaro
