@@ -108,10 +108,8 @@ QHash<QString, std::optional<QString>>& LastRead() {
 // a run, as the program starts, clears what a killed run left beside the store.
 std::optional<QVariantMap> StoredValues(const QString& path) {
     static bool cleared = false;
-    if (!std::exchange(cleared, true)) {
-        RemoveLeftovers(path);
-        RemoveStaleLock(path);
-    }
+    if (!std::exchange(cleared, true))
+        RemoveLeftoversAtStart(path);
     const StoreBytes store = ReadStore(path);
     QString failure = store.failure;
     std::optional<QVariantMap> values;
@@ -168,13 +166,13 @@ bool WriteChanges(const QString& path, const QList<IniValue>& values, QString* f
         *failure = QStringLiteral("its folder cannot be made");
         return false;
     }
-    // Declared first, so it ends last: a request to end the program waits until the lock and the
-    // work folder are gone, and does not cut the replacement in half.
-    std::optional<TerminationHold> hold;
+    // Made first, so it ends last: a request to end the program waits (a few seconds at most)
+    // until the lock and the work folder are gone, and cuts neither the lock nor the replacement
+    // in half.
+    const TerminationHold hold;
     QLockFile lock(StoreLockPath(path));
     if (!TakeStoreLock(lock, failure))
         return false;
-    hold.emplace();
     RemoveLeftovers(path);
     const StoreBytes store = ReadStore(path);
     if (!store.bytes) {

@@ -1,9 +1,6 @@
 #include "settings/StoreFiles.h"
 
-#include <cerrno>
-#include <csignal>
-
-#include <unistd.h>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,19 +18,46 @@ namespace {
 constexpr int LockWaitMs = 5000;
 // Pause between two tries for the lock.
 constexpr int LockRetryMs = 10;
-// A temporary file without its maker's id is in use for milliseconds; one this old is left over.
-constexpr qint64 NamelessAgeSeconds = 60;
-// A work folder this old is left over even if a process of its maker's id runs (a reused id).
-constexpr qint64 WorkFolderAgeSeconds = 60 * 60;
-
-// Whether a process of that id runs; one that cannot be signalled still runs.
-bool ProcessRuns(qint64 pid) {
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
-}
+// A private copy of an earlier version, made without the lock, is in use for milliseconds: one
+// this old is left over.
+constexpr qint64 EarlierCopyAgeSeconds = 60;
 
 bool OlderThan(const QFileInfo& entry, qint64 seconds) {
     const QDateTime changed = entry.lastModified();
     return changed.isValid() && changed.secsTo(QDateTime::currentDateTime()) > seconds;
+}
+
+// What a killed run may have left in the store's folder.
+enum class Leftover {
+    WorkFolder,  // ".tessaro-settings-<pid>-XXXXXX", a write's work folder
+    EarlierCopy, // ".tessaro-settings-XXXXXX.ini[...]", an earlier version's private copy
+    Replacement, // "<store>.XXXXXX", the named temporary file of a replacement of the store
+};
+
+QList<std::pair<QFileInfo, Leftover>> FindLeftovers(const QString& storePath) {
+    const QFileInfo store(storePath);
+    static const QRegularExpression workFolder(
+        QStringLiteral("^\\.tessaro-settings-\\d+-[A-Za-z0-9]{6}$"));
+    // With the lock and the temporary file QSettings made for it.
+    static const QRegularExpression earlierCopy(
+        QStringLiteral("^\\.tessaro-settings-[A-Za-z0-9]{6}\\.ini(\\.lock|\\.[A-Za-z0-9]{6})?$"));
+    const QRegularExpression replacement(QStringLiteral("^") +
+                                         QRegularExpression::escape(store.fileName()) +
+                                         QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    QList<std::pair<QFileInfo, Leftover>> found;
+    const QFileInfoList entries =
+        QDir(store.absolutePath())
+            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (workFolder.match(name).hasMatch())
+            found.append({entry, Leftover::WorkFolder});
+        else if (earlierCopy.match(name).hasMatch())
+            found.append({entry, Leftover::EarlierCopy});
+        else if (replacement.match(name).hasMatch())
+            found.append({entry, Leftover::Replacement});
+    }
+    return found;
 }
 
 void RemoveEntry(const QFileInfo& entry) {
@@ -87,39 +111,23 @@ QString WorkFolderTemplate(const QString& storePath) {
 }
 
 void RemoveLeftovers(const QString& storePath) {
-    const QFileInfo store(storePath);
-    // A work folder of this version: ".tessaro-settings-<pid>-XXXXXX".
-    static const QRegularExpression workFolder(
-        QStringLiteral("^\\.tessaro-settings-(\\d+)-[A-Za-z0-9]{6}$"));
-    // A private copy of an earlier version, with the lock and temporary file QSettings made for it.
-    static const QRegularExpression earlierCopy(
-        QStringLiteral("^\\.tessaro-settings-[A-Za-z0-9]{6}\\.ini(\\.lock|\\.[A-Za-z0-9]{6})?$"));
-    // The named temporary file of a replacement of the store.
-    const QRegularExpression replacement(QStringLiteral("^") +
-                                         QRegularExpression::escape(store.fileName()) +
-                                         QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QFileInfoList entries =
-        QDir(store.absolutePath())
-            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        const QString name = entry.fileName();
-        if (const QRegularExpressionMatch work = workFolder.match(name); work.hasMatch()) {
-            const qint64 maker = work.captured(1).toLongLong();
-            if (maker != QCoreApplication::applicationPid() &&
-                (!ProcessRuns(maker) || OlderThan(entry, WorkFolderAgeSeconds)))
-                RemoveEntry(entry);
-        } else if (earlierCopy.match(name).hasMatch() || replacement.match(name).hasMatch()) {
-            if (OlderThan(entry, NamelessAgeSeconds))
-                RemoveEntry(entry);
-        }
+    for (const auto& [entry, kind] : FindLeftovers(storePath)) {
+        if (kind != Leftover::EarlierCopy || OlderThan(entry, EarlierCopyAgeSeconds))
+            RemoveEntry(entry);
     }
 }
 
-void RemoveStaleLock(const QString& storePath) {
-    // A lock whose holder is gone is taken over by tryLock and removed by unlock.
+void RemoveLeftoversAtStart(const QString& storePath) {
     QLockFile lock(StoreLockPath(storePath));
-    if (QFileInfo::exists(lock.fileName()) && lock.tryLock(0))
-        lock.unlock();
+    // A start in a tidy folder makes no lock file.
+    if (FindLeftovers(storePath).isEmpty() && !QFileInfo::exists(lock.fileName()))
+        return;
+    // Another copy writing now holds the lock; what is left waits for a later start or write.
+    if (!lock.tryLock(0))
+        return;
+    RemoveLeftovers(storePath);
+    // Removes the lock file, also one taken over from a process that is gone.
+    lock.unlock();
 }
 
 } // namespace tessaro

@@ -1,8 +1,8 @@
 #pragma once
 
 // The files around the store: the lock file beside it that one write at a time holds, the
-// private work folder of a write, and the removal of what a killed run left behind. Every
-// temporary name starts ".tessaro-settings-" followed by the process id of its maker.
+// private work folder of a write (".tessaro-settings-<pid of its maker>-XXXXXX"), and the removal
+// of what a killed run left behind.
 
 #include <QLockFile>
 #include <QString>
@@ -20,11 +20,15 @@ bool TakeStoreLock(QLockFile& lock, QString* failure);
 /// Template of a write's private work folder beside the store, for QTemporaryDir.
 QString WorkFolderTemplate(const QString& storePath);
 
-/// Removes, in the store's folder, the temporary files and work folders whose maker is gone or
-/// that are clearly too old to be in use; nothing else is touched.
+/// Removes what killed runs left in the store's folder: work folders, named temporary files of a
+/// replacement of the store, and private copies an earlier version made (those once clearly too
+/// old to be in use). Only while this run holds the store's lock, under which all of them are
+/// made; nothing else is touched.
 void RemoveLeftovers(const QString& storePath);
 
-/// Removes the store's lock file when the process that made it is gone.
-void RemoveStaleLock(const QString& storePath);
+/// As the program starts: takes the store's lock, when anything is left or a lock file is there
+/// (one whose maker is gone is taken over), and removes what is left; leaves all as it is while
+/// another copy holds the lock.
+void RemoveLeftoversAtStart(const QString& storePath);
 
 } // namespace tessaro

@@ -1,5 +1,9 @@
+#include <cstring>
+
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +65,21 @@ const QByteArray GoodStore = "[colors]\ncolD=3\ncolF=4\ncolGas=6\ncolLiquid=7\nc
                              "colP=2\ncolS=1\ncolSolid=8\ncolSynth=5\n\n"
                              "[profile]\nCLeft=600\nCTop=700\nTLeft=800\nTTop=900\nauto=True\n"
                              "crystal=True\nelements=False\nintable=1\nvalue=5\n";
+
+// Leaves a UNIX socket at path, as a program listening there would.
+bool BindSocket(const QByteArray& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
 
 } // namespace
 
@@ -405,6 +424,8 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched_data() {
                           << "it is a FIFO, not a regular file";
     QTest::newRow("link to /dev/zero") << "zero"
                                        << "it is a character device, not a regular file";
+    QTest::newRow("socket") << "socket"
+                            << "it is a socket, not a regular file";
     QTest::newRow("one byte over 1 MiB") << "big"
                                          << "it is larger than 1 MiB";
 }
@@ -420,6 +441,8 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched() {
         QCOMPARE(::mkfifo(path.constData(), 0600), 0);
     else if (kind == QLatin1String("zero"))
         QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+    else if (kind == QLatin1String("socket"))
+        QVERIFY(BindSocket(path));
     else
         writeStore(big);
 
@@ -434,10 +457,10 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched() {
     QVERIFY(!StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("600")));
 
     const QFileInfo info(storePath());
-    if (kind == QLatin1String("fifo")) {
+    if (kind == QLatin1String("fifo") || kind == QLatin1String("socket")) {
         struct stat st {};
         QCOMPARE(::lstat(path.constData(), &st), 0);
-        QVERIFY(S_ISFIFO(st.st_mode));
+        QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISSOCK(st.st_mode));
     } else if (kind == QLatin1String("zero")) {
         QCOMPARE(info.symLinkTarget(), QStringLiteral("/dev/zero"));
     } else {
@@ -610,8 +633,8 @@ void SettingsStoreTest::heldLockKeepsStoreIntact() {
 
 void SettingsStoreTest::leftoversOfKilledRunsAreRemoved() {
     writeStore(GoodStore);
-    // A process that has ended: what it left names a maker that is gone. It took the store's lock
-    // and never gave it back.
+    // A process that has ended took the store's lock and never gave it back; killed runs left
+    // work folders and temporary files.
     const QString lockPath = storePath() + QStringLiteral(".lock");
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
@@ -634,11 +657,10 @@ void SettingsStoreTest::leftoversOfKilledRunsAreRemoved() {
                          QFileDevice::FileModificationTime);
     };
     const QString gone = QString::number(child);
-    const QString running = QString::number(::getppid());
     QVERIFY(folder.mkpath(QStringLiteral(".tessaro-settings-%1-aB3dE9").arg(gone)));
     make(QStringLiteral(".tessaro-settings-%1-aB3dE9/new-Xy12Zw.ini").arg(gone), 0);
     make(QStringLiteral(".tessaro-settings-%1-aB3dE9/new-Xy12Zw.ini.lock").arg(gone), 0);
-    QVERIFY(folder.mkpath(QStringLiteral(".tessaro-settings-%1-Qw7rTy").arg(running)));
+    QVERIFY(folder.mkpath(QStringLiteral(".tessaro-settings-%1-Qw7rTy").arg(::getppid())));
     make(QStringLiteral(".tessaro-settings-AbCdEf.ini"), 120);
     make(QStringLiteral(".tessaro-settings-AbCdEf.ini.lock"), 120);
     make(QStringLiteral(".tessaro-settings-GhIjKl.ini"), 0);
@@ -649,14 +671,11 @@ void SettingsStoreTest::leftoversOfKilledRunsAreRemoved() {
 
     QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("655")));
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 655.0f);
+    // Everything but an earlier version's fresh copy is made under the lock this write held.
     QStringList kept = folderEntries();
     kept.sort();
-    QStringList expected{QStringLiteral(".tessaro-settings-%1-Qw7rTy").arg(running),
-                         ".tessaro-settings-GhIjKl.ini",
-                         ".tessaro-settings-notes",
-                         "Ostrin Tessaro.ini",
-                         "Ostrin Tessaro.ini.StUvWx",
-                         "other.ini"};
+    QStringList expected{".tessaro-settings-GhIjKl.ini", ".tessaro-settings-notes",
+                         "Ostrin Tessaro.ini", "other.ini"};
     expected.sort();
     QCOMPARE(kept.join(' '), expected.join(' '));
 }
