@@ -12,6 +12,8 @@ sources=$(ls "$here"/fuzz/*/fuzz_*.cpp)
 for source in $sources; do
   cmake --build "$dir" -j"$(nproc)" --target "$(basename "$source" .cpp)"
 done
+# The settings target writes files for every input: in memory they cost no disk syncs.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 for source in $sources; do
   name=$(basename "$source" .cpp)
   target=$(find "$dir/fuzz" -type f -name "$name" -perm -u+x | head -n 1)
