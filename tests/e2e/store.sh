@@ -136,11 +136,11 @@ leftovers() {
 # time to its window and the peak memory so far, closes it by SIGTERM. Sets shown_ms, peak and
 # start_warnings; the log is $XS_WORK/NAME.log.
 start_and_close() {
-  local name=$1 log="$XS_WORK/$1.log" begun pid calc
+  local name=$1 log="$XS_WORK/$1.log" begun pid
   begun=$(now_ms)
   xs_spawn "$program" >"$log" 2>&1
   pid=$XS_LAST_PID
-  calc=$(window_of "$pid" "$CALC_TITLE") ||
+  window_of "$pid" "$CALC_TITLE" >/dev/null ||
     fail "$name: no calculator window within $PATIENCE s"
   shown_ms=$(($(now_ms) - begun))
   peak=$(peak_kib "$pid")
@@ -275,7 +275,7 @@ EOF
 readonly KILLS=60
 
 run_kills() {
-  local i pid calc gap second after_kills
+  local i pid gap second after_kills
   for ((i = 1; i <= KILLS; i++)); do
     # Each close has something to store: the store is missing or holds a damaged value.
     if ((i % 2)); then
@@ -289,7 +289,7 @@ run_kills() {
     if ((i % 3 == 0)); then
       sleep "0.$(printf '%03d' $((RANDOM % 600)))"
     else
-      calc=$(window_of "$pid" "$CALC_TITLE") || fail "run $i: no calculator window"
+      window_of "$pid" "$CALC_TITLE" >/dev/null || fail "run $i: no calculator window"
     fi
     # The close writes in its first milliseconds: half the second signals aim there.
     if ((i % 2)); then gap=$((RANDOM % 300 + 1)); else gap=$((RANDOM % 8 + 1)); fi
@@ -315,7 +315,7 @@ run_kills() {
   printf '[profile]\nCLeft=1\n' >"$store.Qw7rTy"
   xs_spawn "$program" >"$XS_WORK/normal.log" 2>&1
   pid=$XS_LAST_PID
-  calc=$(window_of "$pid" "$CALC_TITLE") || fail "no calculator window after the kills"
+  window_of "$pid" "$CALC_TITLE" >/dev/null || fail "no calculator window after the kills"
   kill -TERM "$pid"
   await_exit "$pid" || fail "the normal close did not end"
   [ "$exit_code" = 0 ] || fail "the normal close ended with $exit_code"
@@ -329,14 +329,14 @@ run_kills() {
 # Runs the program with HOME and XDG_CONFIG_HOME unset and the password database read from
 # $XS_WORK/passwd; sets start_warnings.
 start_without_home() {
-  local name=$1 log="$XS_WORK/$1.log" pid calc
+  local name=$1 log="$XS_WORK/$1.log" pid
   printf 'root:x:%s:\n' "$(id -g)" >"$XS_WORK/group"
   xs_spawn env -u HOME -u XDG_CONFIG_HOME LD_PRELOAD="$NSS_WRAPPER" \
     NSS_WRAPPER_PASSWD="$XS_WORK/passwd" NSS_WRAPPER_GROUP="$XS_WORK/group" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     "$program" >"$log" 2>&1
   pid=$XS_LAST_PID
-  calc=$(window_of "$pid" "$CALC_TITLE") || fail "$name: no calculator window"
+  window_of "$pid" "$CALC_TITLE" >/dev/null || fail "$name: no calculator window"
   start_warnings=$(store_lines "$log")
   kill -TERM "$pid"
   await_exit "$pid" || fail "$name: the program did not end after SIGTERM"
@@ -358,7 +358,7 @@ run_home() {
   pass "stored in the home folder of the password database"
 
   step "the password database names no home folder for this user"
-  rm -rf "$XS_WORK/home"
+  rm -rf "${XS_WORK:?}/home"
   printf 'someone:x:%s:%s:Someone else:/nonexistent:/bin/sh\n' $(($(id -u) + 4242)) "$(id -g)" \
     >"$XS_WORK/passwd"
   start_without_home nohome
