@@ -327,12 +327,14 @@ run_kills() {
 # --- home: HOME unset --------------------------------------------------------------------------
 
 # Runs the program with HOME and XDG_CONFIG_HOME unset and the password database read from
-# $XS_WORK/passwd; sets start_warnings.
+# $XS_WORK/passwd (without binding libc deeply, which the sanitizers cannot run with); sets
+# start_warnings.
 start_without_home() {
   local name=$1 log="$XS_WORK/$1.log" pid
   printf 'root:x:%s:\n' "$(id -g)" >"$XS_WORK/group"
   xs_spawn env -u HOME -u XDG_CONFIG_HOME LD_PRELOAD="$NSS_WRAPPER" \
     NSS_WRAPPER_PASSWD="$XS_WORK/passwd" NSS_WRAPPER_GROUP="$XS_WORK/group" \
+    NSS_WRAPPER_DISABLE_DEEPBIND=1 \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     "$program" >"$log" 2>&1
   pid=$XS_LAST_PID
