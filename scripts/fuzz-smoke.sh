@@ -12,6 +12,8 @@ sources=$(ls "$here"/fuzz/*/fuzz_*.cpp)
 for source in $sources; do
   cmake --build "$dir" -j"$(nproc)" --target "$(basename "$source" .cpp)"
 done
+# The settings target writes files for every input: in memory they cost no disk syncs.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 for source in $sources; do
   name=$(basename "$source" .cpp)
   target=$(find "$dir/fuzz" -type f -name "$name" -perm -u+x | head -n 1)
@@ -19,9 +21,11 @@ for source in $sources; do
   corpus="$dir/corpus-$name"
   mkdir -p "$corpus"
   inputs="$(dirname "$source")/corpus"
-  # A target may name libFuzzer flags of its own (one a line) in fuzz/<folder>/fuzz_<name>.flags.
+  # A target may name libFuzzer flags of its own (one a line) in fuzz/<folder>/fuzz_<name>.flags
+  # and a dictionary of tokens in fuzz/<folder>/fuzz_<name>.dict.
   flags=()
   if [ -f "${source%.cpp}.flags" ]; then mapfile -t flags <"${source%.cpp}.flags"; fi
+  if [ -f "${source%.cpp}.dict" ]; then flags+=("-dict=${source%.cpp}.dict"); fi
   echo "-- $name for ${seconds}s"
   log="$dir/$name.log"
   if ! ASAN_OPTIONS=detect_leaks=0 "$target" "${flags[@]}" -max_total_time="$seconds" -print_final_stats=1 \
@@ -30,5 +34,7 @@ for source in $sources; do
     echo "$name found a failure"
     exit 1
   fi
-  grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|Done' "$log" || true
+  grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|Done|DONE' "$log" || true
+  largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -n 1)
+  echo "largest input in the corpus: ${largest:-0} bytes"
 done

@@ -10,7 +10,7 @@ packages=(
   locales
   fonts-liberation fonts-wine
   poppler-utils
-  e2fsprogs
+  e2fsprogs libnss-wrapper
   xvfb xdotool xclip openbox x11-utils imagemagick
   weston qt6-wayland
   dbus dbus-daemon at-spi2-core python3-pyatspi

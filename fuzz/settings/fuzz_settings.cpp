@@ -69,7 +69,7 @@ bool StoreOne(const QByteArray& ini, const QVariantMap& before, const QString& k
         tessaro::IniTextWithValues(ini, {{keyPath, text}}, Folder());
     if (!written)
         return !mustStore;
-    const std::optional<QVariantMap> after = tessaro::ParseIniText(*written, Folder());
+    const std::optional<QVariantMap> after = tessaro::ParseIniText(*written);
     return after && Kept(before, *after, keyPath, text);
 }
 
@@ -81,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte picks the key and the text; the rest is the file.
     const int pick = data[0];
     const QByteArray ini(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-    const std::optional<QVariantMap> before = tessaro::ParseIniText(ini, Folder());
+    const std::optional<QVariantMap> before = tessaro::ParseIniText(ini);
     if (!before)
-        std::abort(); // a private copy in a folder with room always reads
+        std::abort(); // a copy in memory always reads
     const QString keyPath = QString::fromLatin1(KeyPaths[pick % 5]);
     const QString text = QString::fromLatin1(Texts[(pick / 5) % 5]);
     // Hand-made lines QSettings cannot write back as they read (a key twice, a broken section

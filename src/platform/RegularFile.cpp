@@ -50,6 +50,13 @@ RegularFileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return {Outcome::Missing, {}, {}};
+        // A socket cannot be opened at all: say what it is rather than why open() failed.
+        struct stat info {};
+        if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            return {Outcome::Unreadable,
+                    {},
+                    QStringLiteral("it is %1, not a regular file").arg(KindOf(info.st_mode))};
+        }
         return {Outcome::Unreadable,
                 {},
                 QStringLiteral("it cannot be opened (%1)").arg(ErrnoText(error))};

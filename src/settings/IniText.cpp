@@ -1,5 +1,13 @@
 #include "settings/IniText.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryFile>
@@ -13,11 +21,56 @@ void Fail(QString* failure, const QString& why) {
         *failure = why;
 }
 
+// An anonymous file in memory holding an INI text, named for QSettings by its descriptor's path.
+// QSettings caches a file by name, size and modification time, and a closed copy's descriptor
+// number comes back for the next copy, so each copy gets a modification time of its own.
+class MemoryCopy {
+public:
+    explicit MemoryCopy(const QByteArray& ini) {
+        m_fd = ::memfd_create("tessaro-settings", MFD_CLOEXEC);
+        if (m_fd < 0) {
+            m_failure = QStringLiteral("no copy of it can be made in memory (%1)")
+                            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        qsizetype written = 0;
+        while (written < ini.size()) {
+            const ssize_t done =
+                ::write(m_fd, ini.constData() + written, size_t(ini.size() - written));
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done <= 0) {
+                m_failure = QStringLiteral("its copy in memory cannot be written (%1)")
+                                .arg(QString::fromLocal8Bit(std::strerror(errno)));
+                return;
+            }
+            written += done;
+        }
+        static std::int64_t copies = 0;
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(++copies), 0}};
+        ::futimens(m_fd, times);
+    }
+    ~MemoryCopy() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    MemoryCopy(const MemoryCopy&) = delete;
+    MemoryCopy& operator=(const MemoryCopy&) = delete;
+
+    /// Why the copy cannot be read; empty when it can.
+    const QString& Failure() const { return m_failure; }
+    QString Path() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+
+private:
+    int m_fd = -1;
+    QString m_failure;
+};
+
 // Opens a fresh temporary file in folder holding ini; its unique name keeps QSettings' cache
 // out of play.
 bool FillTemporary(QTemporaryFile& file, const QByteArray& ini, const QString& folder,
                    QString* failure) {
-    file.setFileTemplate(folder + QStringLiteral("/.tessaro-settings-XXXXXX.ini"));
+    file.setFileTemplate(folder + QStringLiteral("/new-XXXXXX.ini"));
     if (!file.open()) {
         Fail(failure, QStringLiteral("no temporary file can be made in %1: %2")
                           .arg(QDir::toNativeSeparators(folder), file.errorString()));
@@ -86,32 +139,26 @@ std::optional<QString> IniValueText(const QVariant& value) {
     }
 }
 
-std::optional<QVariantMap> ParseIniText(const QByteArray& ini, const QString& folder,
-                                        QString* failure) {
+std::optional<QVariantMap> ParseIniText(const QByteArray& ini, QString* failure) {
     if (ini.isEmpty())
         return QVariantMap();
-    QTemporaryFile file;
-    if (!FillTemporary(file, ini, folder, failure))
+    const MemoryCopy copy(ini);
+    if (!copy.Failure().isEmpty()) {
+        Fail(failure, copy.Failure());
         return std::nullopt;
-    const QSettings settings(file.fileName(), QSettings::IniFormat);
+    }
+    const QSettings settings(copy.Path(), QSettings::IniFormat);
     // A FormatError still leaves every well-formed line readable.
     if (settings.status() == QSettings::AccessError) {
-        Fail(failure, QStringLiteral("its private copy cannot be read back"));
+        Fail(failure, QStringLiteral("its copy in memory cannot be read back"));
         return std::nullopt;
     }
     return AllValues(settings);
 }
 
-std::optional<QVariantMap> ParseIniFile(const QString& path) {
-    const QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError)
-        return std::nullopt;
-    return AllValues(settings);
-}
-
 std::optional<QByteArray> IniTextWithValues(const QByteArray& ini, const QList<IniValue>& values,
                                             const QString& folder, QString* failure) {
-    std::optional<QVariantMap> expected = ParseIniText(ini, folder, failure);
+    std::optional<QVariantMap> expected = ParseIniText(ini, failure);
     if (!expected)
         return std::nullopt;
     for (const IniValue& value : values)
@@ -133,8 +180,7 @@ std::optional<QByteArray> IniTextWithValues(const QByteArray& ini, const QList<I
     }
     // QSettings can report success for a truncated file, so the result must parse back whole.
     const std::optional<QByteArray> written = ReadWhole(file.fileName());
-    const std::optional<QVariantMap> readBack =
-        written ? ParseIniText(*written, folder) : std::nullopt;
+    const std::optional<QVariantMap> readBack = written ? ParseIniText(*written) : std::nullopt;
     if (!readBack || !KeepsEvery(*expected, *readBack)) {
         Fail(failure,
              QStringLiteral("the new text cannot be written whole to a temporary file in %1")

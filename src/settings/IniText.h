@@ -1,10 +1,10 @@
 #pragma once
 
-// The INI text of the store handled as bytes in memory. QSettings parses and writes it, but only
-// on private temporary files in a folder the caller names (the store's own folder, so a full or
-// missing TMPDIR plays no part): QSettings caches a file by name, size and time stamp (a rewrite
-// of the same size within one tick reads stale), and Qt 6.4 renames a truncated file into place
-// when a write fails while flushing. The store file itself is only read whole and replaced whole.
+// The INI text of the store handled as bytes in memory. QSettings parses and writes it, as it
+// reads only files: a parse reads an anonymous in-memory file, so reading makes no file anywhere;
+// a new text is written in a private folder the caller names (beside the store, so a full or
+// missing TMPDIR plays no part), since Qt 6.4 renames a truncated file into place when a write
+// fails while flushing. The store file itself is only read whole and replaced whole.
 
 #include <optional>
 #include <utility>
@@ -25,16 +25,13 @@ using IniValue = std::pair<QString, QString>;
 std::optional<QString> IniValueText(const QVariant& value);
 
 /// Every readable key path ("section/key") of an INI text with its value; nothing when it cannot
-/// be parsed, with the reason in *failure. The private copy is made in folder.
-std::optional<QVariantMap> ParseIniText(const QByteArray& ini, const QString& folder,
-                                        QString* failure = nullptr);
-
-/// Every key path of an INI file read in place; for when no temporary file can be made.
-std::optional<QVariantMap> ParseIniFile(const QString& path);
+/// be parsed, with the reason in *failure. Makes no file.
+std::optional<QVariantMap> ParseIniText(const QByteArray& ini, QString* failure = nullptr);
 
 /// The INI text with every given value stored and every other readable value kept, checked by
 /// parsing it back (lines that read as nothing may come back readable); nothing when it cannot be
-/// produced complete, with the reason in *failure.
+/// produced complete, with the reason in *failure. Its temporary files are made in folder and
+/// removed before it returns.
 std::optional<QByteArray> IniTextWithValues(const QByteArray& ini, const QList<IniValue>& values,
                                             const QString& folder, QString* failure = nullptr);
 

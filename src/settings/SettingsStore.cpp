@@ -1,17 +1,23 @@
 #include "settings/SettingsStore.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtDebug>
 
 #include "platform/RegularFile.h"
+#include "platform/TerminationHold.h"
 #include "settings/IniText.h"
+#include "settings/StoreFiles.h"
+#include "settings/StorePlace.h"
 
 namespace tessaro {
 
@@ -80,33 +86,129 @@ void WarnUnreadable(const QString& path, const QString& failure) {
              qPrintable(QDir::toNativeSeparators(path)), qPrintable(failure));
 }
 
-// Every value of the store; nothing (after one warning) when it cannot be read.
+// The store's path for the whole run; empty, said once, when there is none.
+const QString& StorePath() {
+    static const QString path = [] {
+        const StorePlace place = LocateStore();
+        if (place.path.isEmpty())
+            qWarning("Settings are not stored: %s; using defaults", qPrintable(place.failure));
+        return place.path;
+    }();
+    return path;
+}
+
+// What this run last found in the store under each key path it read: the stored text, or
+// nothing when no readable text was stored there.
+QHash<QString, std::optional<QString>>& LastRead() {
+    static QHash<QString, std::optional<QString>> seen;
+    return seen;
+}
+
+// Every value of the store; nothing (after one warning) when it cannot be read. The first read of
+// a run, as the program starts, clears what a killed run left beside the store.
 std::optional<QVariantMap> StoredValues(const QString& path) {
+    static bool cleared = false;
+    if (!std::exchange(cleared, true))
+        RemoveLeftoversAtStart(path);
     const StoreBytes store = ReadStore(path);
     QString failure = store.failure;
     std::optional<QVariantMap> values;
-    if (store.bytes) {
-        values = ParseIniText(*store.bytes, StoreFolder(path), &failure);
-        // Where no private copy can be made (a read-only folder), the checked file is read in
-        // place.
-        if (!values)
-            values = ParseIniFile(path);
-    }
+    if (store.bytes)
+        values = ParseIniText(*store.bytes, &failure);
     WarnUnreadable(path, values ? QString() : failure);
     return values;
 }
 
-// Stores every value in one replacement of the file; the earlier file stays when any part fails.
-bool StoreValues(const QList<IniValue>& values) {
-    const QString path = SettingsFilePath();
+// Each key path once, with the text last given for it.
+QList<IniValue> LastOfEach(const QList<IniValue>& writes) {
+    QList<IniValue> values;
+    for (const IniValue& write : writes) {
+        auto same = std::find_if(values.begin(), values.end(), [&write](const IniValue& value) {
+            return value.first == write.first;
+        });
+        if (same == values.end())
+            values.append(write);
+        else
+            same->second = write.second;
+    }
+    return values;
+}
+
+// The values that change the store. A text this run found stored under its key and did not
+// change is left out while the store holds a readable value there, which another copy of the
+// program may have written since: each copy stores only what it changed.
+QList<IniValue> Changes(const QList<IniValue>& values, const QVariantMap& stored) {
+    QList<IniValue> changes;
+    for (const IniValue& value : values) {
+        const auto seen = LastRead().constFind(value.first);
+        const bool unchanged = seen != LastRead().cend() && *seen == value.second;
+        if (!unchanged || !stored.contains(value.first))
+            changes.append(value);
+    }
+    return changes;
+}
+
+// Whether the store already holds every value or this run's unchanged reading of it.
+bool NothingToStore(const QString& path, const QList<IniValue>& values) {
     const StoreBytes store = ReadStore(path);
-    QString failure = store.failure;
-    std::optional<QByteArray> updated;
-    if (store.bytes && !QDir().mkpath(StoreFolder(path)))
-        failure = QStringLiteral("its folder cannot be made");
-    else if (store.bytes)
-        updated = IniTextWithValues(*store.bytes, values, StoreFolder(path), &failure);
-    if (updated && ReplaceStore(path, *updated, &failure))
+    const std::optional<QVariantMap> stored =
+        store.bytes ? ParseIniText(*store.bytes) : std::nullopt;
+    return stored && Changes(values, *stored).isEmpty();
+}
+
+// Writes the changes among values into the store as it is now, under its lock; the earlier file
+// stays when any part fails.
+bool WriteChanges(const QString& path, const QList<IniValue>& values, QString* failure) {
+    // Most closes change nothing, and then need neither the lock nor a temporary file.
+    if (NothingToStore(path, values))
+        return true;
+    if (!QDir().mkpath(StoreFolder(path))) {
+        *failure = QStringLiteral("its folder cannot be made");
+        return false;
+    }
+    // Made first, so it ends last: a request to end the program waits (a few seconds at most)
+    // until the lock and the work folder are gone, and cuts neither the lock nor the replacement
+    // in half.
+    const TerminationHold hold;
+    QLockFile lock(StoreLockPath(path));
+    if (!TakeStoreLock(lock, failure))
+        return false;
+    RemoveLeftovers(path);
+    const StoreBytes store = ReadStore(path);
+    if (!store.bytes) {
+        *failure = store.failure;
+        return false;
+    }
+    const std::optional<QVariantMap> stored = ParseIniText(*store.bytes, failure);
+    if (!stored)
+        return false;
+    const QList<IniValue> changes = Changes(values, *stored);
+    if (changes.isEmpty())
+        return true;
+    QTemporaryDir work(WorkFolderTemplate(path));
+    if (!work.isValid()) {
+        *failure = QStringLiteral("no temporary file can be made in %1: %2")
+                       .arg(QDir::toNativeSeparators(StoreFolder(path)), work.errorString());
+        return false;
+    }
+    const std::optional<QByteArray> updated =
+        IniTextWithValues(*store.bytes, changes, work.path(), failure);
+    if (!updated || !ReplaceStore(path, *updated, failure))
+        return false;
+    for (const IniValue& change : changes)
+        LastRead().insert(change.first, change.second);
+    return true;
+}
+
+// Stores every value in one replacement of the file; the earlier file stays when any part fails.
+bool StoreValues(const QList<IniValue>& writes) {
+    const QString& path = StorePath();
+    // Without a store, the one warning was given when the run looked for it.
+    if (path.isEmpty())
+        return false;
+    const QList<IniValue> values = LastOfEach(writes);
+    QString failure;
+    if (WriteChanges(path, values, &failure))
         return true;
     QStringList keys;
     for (const IniValue& value : values)
@@ -147,11 +249,7 @@ bool SettingsBatch::Commit() {
 }
 
 QString SettingsFilePath() {
-    // Organization only, no application name: "<config>/Ostrin Tessaro.ini", fixed for the run.
-    static const QString path =
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ostrin Tessaro"))
-            .fileName();
-    return path;
+    return StorePath();
 }
 
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultText) {
@@ -162,10 +260,13 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
         if (it->first == keyPath)
             return it->second;
     }
-    const std::optional<QVariantMap> values = StoredValues(SettingsFilePath());
+    const QString& path = StorePath();
+    const std::optional<QVariantMap> values = path.isEmpty() ? std::nullopt : StoredValues(path);
     if (!values)
         return defaultText;
-    return IniValueText(values->value(keyPath)).value_or(defaultText);
+    const std::optional<QString> text = IniValueText(values->value(keyPath));
+    LastRead().insert(keyPath, text);
+    return text.value_or(defaultText);
 }
 
 bool StoreSetting(const QString& section, const QString& key, const QString& text) {

@@ -5,10 +5,12 @@
 // the table window read their keys while loading and write them while unloading.
 //
 // Map: SettingsStore (raw texts in "Ostrin Tessaro.ini": only a regular file of at most 1 MiB is
-// read, opened without blocking; the writes of one batch replace it in one atomic step) uses
-// IniText (QSettings on private copies beside the store); TextForms (text <-> value rules) and
-// KeyTable (every key, its form and default) feed TypedSettings (ReadPlace, WriteColor, ...),
-// which windows call. Every window close is one batch.
+// read, opened without blocking; a batch stores the values it changed into the file as it is at
+// that moment, under a lock beside it, in one atomic replacement) uses StorePlace (where the file
+// is), StoreFiles (the lock, work folders, leftovers of killed runs) and IniText (QSettings over
+// in-memory copies and private work folders); TextForms (text <-> value rules) and KeyTable
+// (every key, its form and default) feed TypedSettings (ReadPlace, WriteColor, ...), which
+// windows call. Every window close is one batch.
 
 #include <QString>
 
@@ -28,12 +30,14 @@ void WriteSetting(const QString& section, const QString& key, const QString& tex
 /// As WriteSetting, and tells whether the text reached the file (inside a batch: whether the
 /// batch took it).
 bool StoreSetting(const QString& section, const QString& key, const QString& text);
-/// Full path of the store file, "Ostrin Tessaro.ini" in the user's configuration folder.
+/// Full path of the store file, "Ostrin Tessaro.ini" in the user's configuration folder; empty
+/// when the user has no home folder, and then nothing is stored.
 QString SettingsFilePath();
 
 /// Gathers the writes made while it lives and stores them in one replacement of the file when the
 /// outermost batch ends. Each window close is one: the table closing within the calculator's close
-/// joins the calculator's batch.
+/// joins the calculator's batch. A text this run read from the store and writes back unchanged is
+/// not stored, so what another copy of the program stored meanwhile stays.
 class SettingsBatch {
 public:
     SettingsBatch();

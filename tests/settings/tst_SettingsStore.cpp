@@ -1,10 +1,19 @@
+#include <cstring>
+
+#include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <pwd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,6 +21,7 @@
 
 #include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
+#include "settings/StorePlace.h"
 #include "settings/TypedSettings.h"
 #include "support/FileSizeLimit.h"
 
@@ -56,6 +66,21 @@ const QByteArray GoodStore = "[colors]\ncolD=3\ncolF=4\ncolGas=6\ncolLiquid=7\nc
                              "[profile]\nCLeft=600\nCTop=700\nTLeft=800\nTTop=900\nauto=True\n"
                              "crystal=True\nelements=False\nintable=1\nvalue=5\n";
 
+// Leaves a UNIX socket at path, as a program listening there would.
+bool BindSocket(const QByteArray& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
 } // namespace
 
 class SettingsStoreTest : public QObject {
@@ -86,12 +111,20 @@ private slots:
     void batchIsOneReplacement();
     void failedBatchKeepsOldFile();
     void readOnlyFolderReadsAndKeepsFile();
+    void readMakesNoFile();
+    void unchangedTextKeepsAnotherCopysValue_data();
+    void unchangedTextKeepsAnotherCopysValue();
+    void heldLockKeepsStoreIntact();
+    void leftoversOfKilledRunsAreRemoved();
+    void storePlaceFollowsEnvironment_data();
+    void storePlaceFollowsEnvironment();
 
 private:
     QString storePath() const { return m_config + QStringLiteral("/Ostrin Tessaro.ini"); }
     void writeStore(const QByteArray& content) const;
     QByteArray storeContent() const;
     QStringList sectionLines(const QString& section) const;
+    QStringList folderEntries() const;
 
     QTemporaryDir m_root;
     QString m_config;
@@ -136,6 +169,11 @@ QStringList SettingsStoreTest::sectionLines(const QString& section) const {
             lines << line;
     }
     return lines;
+}
+
+QStringList SettingsStoreTest::folderEntries() const {
+    return QDir(m_config).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                    QDir::NoDotAndDotDot);
 }
 
 void SettingsStoreTest::storeIsOneIniFileInTheConfigFolder() {
@@ -386,6 +424,8 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched_data() {
                           << "it is a FIFO, not a regular file";
     QTest::newRow("link to /dev/zero") << "zero"
                                        << "it is a character device, not a regular file";
+    QTest::newRow("socket") << "socket"
+                            << "it is a socket, not a regular file";
     QTest::newRow("one byte over 1 MiB") << "big"
                                          << "it is larger than 1 MiB";
 }
@@ -401,6 +441,8 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched() {
         QCOMPARE(::mkfifo(path.constData(), 0600), 0);
     else if (kind == QLatin1String("zero"))
         QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+    else if (kind == QLatin1String("socket"))
+        QVERIFY(BindSocket(path));
     else
         writeStore(big);
 
@@ -415,10 +457,10 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched() {
     QVERIFY(!StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("600")));
 
     const QFileInfo info(storePath());
-    if (kind == QLatin1String("fifo")) {
+    if (kind == QLatin1String("fifo") || kind == QLatin1String("socket")) {
         struct stat st {};
         QCOMPARE(::lstat(path.constData(), &st), 0);
-        QVERIFY(S_ISFIFO(st.st_mode));
+        QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISSOCK(st.st_mode));
     } else if (kind == QLatin1String("zero")) {
         QCOMPARE(info.symLinkTarget(), QStringLiteral("/dev/zero"));
     } else {
@@ -434,8 +476,9 @@ void SettingsStoreTest::brokenSectionHeaderStillStores() {
     // "=x" before any section lists an empty key, which must not be looked up.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Empty key")));
     writeStore("=x\n" + GoodStore + "[\nCp=700\n");
-    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
-    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 650.0f);
+    // A text this run has not stored before: one it stored and gives again changes nothing.
+    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("660")));
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 660.0f);
     QCOMPARE(ReadPlace(SectionProfile, KeyTTop), 900.0f);
     QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
 }
@@ -510,6 +553,173 @@ void SettingsStoreTest::readOnlyFolderReadsAndKeepsFile() {
     QCOMPARE(left, 600.0f);
     QVERIFY(!stored);
     QCOMPARE(storeContent(), GoodStore);
+}
+
+void SettingsStoreTest::readMakesNoFile() {
+    writeStore(GoodStore);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(m_config).constData(),
+                                IN_CREATE | IN_MOVED_TO | IN_MODIFY) >= 0);
+    const float left = ReadPlace(SectionProfile, KeyCLeft);
+    const ColorValue metal = ReadColor(SectionColors, KeyColMetal);
+    alignas(inotify_event) char events[4096];
+    const ssize_t got = ::read(watch, events, sizeof events);
+    ::close(watch);
+    QCOMPARE(left, 600.0f);
+    QCOMPARE(metal, 9);
+    QVERIFY2(got < 0, qPrintable(QStringLiteral("the read made a file: %1")
+                                     .arg(QString::fromLocal8Bit(
+                                         reinterpret_cast<inotify_event*>(events)->name))));
+}
+
+void SettingsStoreTest::unchangedTextKeepsAnotherCopysValue_data() {
+    QTest::addColumn<QByteArray>("meanwhile");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("stored");
+    // This run read CLeft=600 from GoodStore; "meanwhile" is the store another copy left.
+    QTest::newRow("another copy moved the window") << QByteArray("[profile]\nCLeft=700\n") << "600"
+                                                   << "700";
+    QTest::newRow("this run moved it too") << QByteArray("[profile]\nCLeft=700\n") << "650"
+                                           << "650";
+    QTest::newRow("the key is gone from the store") << QByteArray("[profile]\nCTop=700\n") << "600"
+                                                    << "600";
+    QTest::newRow("the store is gone") << QByteArray() << "600"
+                                       << "600";
+    QTest::newRow("a damaged value there") << QByteArray("[profile]\nCLeft=@Invalid()\n") << "600"
+                                           << "600";
+}
+
+void SettingsStoreTest::unchangedTextKeepsAnotherCopysValue() {
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QString, written);
+    QFETCH(QString, stored);
+    writeStore(GoodStore);
+    QCOMPARE(ReadSetting(SectionProfile, KeyCLeft, QString()), QStringLiteral("600"));
+    QCOMPARE(ReadSetting(SectionProfile, KeyAuto, QString()), QStringLiteral("True"));
+    if (meanwhile.isEmpty())
+        QVERIFY(QFile::remove(storePath()));
+    else
+        writeStore(meanwhile);
+    {
+        SettingsBatch batch;
+        WriteSetting(SectionProfile, KeyCLeft, written);
+        WriteSetting(SectionProfile, KeyAuto, QStringLiteral("False"));
+    }
+    QVERIFY2(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("CLeft=") + stored),
+             storeContent().constData());
+    QVERIFY2(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("auto=False")),
+             storeContent().constData());
+}
+
+void SettingsStoreTest::heldLockKeepsStoreIntact() {
+    writeStore(GoodStore);
+    // Another copy in the middle of its write holds the lock beside the store.
+    QLockFile other(storePath() + QStringLiteral(".lock"));
+    QVERIFY(other.tryLock(0));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "cannot be written: process \\d+ .* held its lock file .*"
+                             "Ostrin Tessaro.ini.lock for longer than \\d+ s; profile/CLeft keeps "
+                             "its earlier value")));
+    QVERIFY(!StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    QCOMPARE(storeContent(), GoodStore);
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 600.0f);
+    other.unlock();
+    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 650.0f);
+    QCOMPARE(folderEntries(), QStringList{"Ostrin Tessaro.ini"});
+}
+
+void SettingsStoreTest::leftoversOfKilledRunsAreRemoved() {
+    writeStore(GoodStore);
+    // A process that has ended took the store's lock and never gave it back; killed runs left
+    // work folders and temporary files.
+    const QString lockPath = storePath() + QStringLiteral(".lock");
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(QFile::exists(lockPath));
+
+    const QDir folder(m_config);
+    const auto make = [&folder](const QString& name, int ageSeconds) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[profile]\nCLeft=1\n");
+        file.flush();
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                         QFileDevice::FileModificationTime);
+    };
+    const QString gone = QString::number(child);
+    QVERIFY(folder.mkpath(QStringLiteral(".tessaro-settings-%1-aB3dE9").arg(gone)));
+    make(QStringLiteral(".tessaro-settings-%1-aB3dE9/new-Xy12Zw.ini").arg(gone), 0);
+    make(QStringLiteral(".tessaro-settings-%1-aB3dE9/new-Xy12Zw.ini.lock").arg(gone), 0);
+    QVERIFY(folder.mkpath(QStringLiteral(".tessaro-settings-%1-Qw7rTy").arg(::getppid())));
+    make(QStringLiteral(".tessaro-settings-AbCdEf.ini"), 120);
+    make(QStringLiteral(".tessaro-settings-AbCdEf.ini.lock"), 120);
+    make(QStringLiteral(".tessaro-settings-GhIjKl.ini"), 0);
+    make(QStringLiteral("Ostrin Tessaro.ini.MnOpQr"), 120);
+    make(QStringLiteral("Ostrin Tessaro.ini.StUvWx"), 0);
+    make(QStringLiteral(".tessaro-settings-notes"), 120);
+    make(QStringLiteral("other.ini"), 120);
+
+    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("655")));
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 655.0f);
+    // Everything but an earlier version's fresh copy is made under the lock this write held.
+    QStringList kept = folderEntries();
+    kept.sort();
+    QStringList expected{".tessaro-settings-GhIjKl.ini", ".tessaro-settings-notes",
+                         "Ostrin Tessaro.ini", "other.ini"};
+    expected.sort();
+    QCOMPARE(kept.join(' '), expected.join(' '));
+}
+
+void SettingsStoreTest::storePlaceFollowsEnvironment_data() {
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("path");
+    const passwd* user = ::getpwuid(::getuid());
+    QVERIFY(user && user->pw_dir);
+    const QString passwordHome = QFile::decodeName(user->pw_dir);
+    QTest::newRow("configuration home")
+        << QByteArray("/srv/conf//x/") << QByteArray("/home/u") << "/srv/conf/x/Ostrin Tessaro.ini";
+    QTest::newRow("configuration home relative")
+        << QByteArray("conf") << QByteArray("/home/u")
+        << QDir::current().filePath(QStringLiteral("conf/Ostrin Tessaro.ini"));
+    QTest::newRow("home") << QByteArray() << QByteArray("/home/u")
+                          << "/home/u/.config/Ostrin Tessaro.ini";
+    QTest::newRow("no HOME: the password database's home")
+        << QByteArray() << QByteArray()
+        << QDir::cleanPath(passwordHome + QStringLiteral("/.config/Ostrin Tessaro.ini"));
+    QTest::newRow("no HOME, configuration home")
+        << QByteArray("/srv/conf") << QByteArray() << "/srv/conf/Ostrin Tessaro.ini";
+}
+
+void SettingsStoreTest::storePlaceFollowsEnvironment() {
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, path);
+    const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedHome = qgetenv("HOME");
+    const auto set = [](const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("XDG_CONFIG_HOME", configHome);
+    set("HOME", home);
+    const StorePlace place = LocateStore();
+    set("XDG_CONFIG_HOME", savedConfigHome);
+    set("HOME", savedHome);
+    QCOMPARE(place.path, path);
+    QVERIFY(place.failure.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)
