@@ -116,7 +116,7 @@ void CliTest::arguments_data() {
     QTest::newRow("unknown option") << QStringList{"--frobnicate", "H2O"} << 2 << QByteArray();
     QTest::newRow("byte-order mark in an argument is text")
         << QStringList{"--explain", QChar(0xFEFF) + QStringLiteral("H2O")} << 1
-        << QByteArray("input error\tunknown symbol at position 1\n");
+        << QByteArray("input error\tunknown character at position 1\n");
     QTest::newRow("formula after --")
         << QStringList{"--", "--x"} << 1 << QByteArray("input error\n");
 }
@@ -213,16 +213,16 @@ void CliTest::byteOrderMark_data() {
         << QByteArrayList{mark, "NaCl"} << 0 << QByteArray("58.4428\n");
     QTest::newRow("on the second line it is text")
         << QByteArrayList{"H2O\n" + mark + "H2O\n"} << 1
-        << QByteArray("18.01534\ninput error\tunknown symbol at position 1\n");
+        << QByteArray("18.01534\ninput error\tunknown character at position 1\n");
     QTest::newRow("a second mark is text")
         << QByteArrayList{mark + mark + "H2O"} << 1
-        << QByteArray("input error\tunknown symbol at position 1\n");
+        << QByteArray("input error\tunknown character at position 1\n");
     QTest::newRow("the start of a mark is text")
         << QByteArrayList{"\xEF\xBB", "H2O\n"} << 1
-        << QByteArray("input error\tunknown symbol at position 1\n");
+        << QByteArray("input error\tunknown character at position 1\n");
     QTest::newRow("the start of a mark at the end is text")
         << QByteArrayList{"\xEF", "\xBB"} << 1
-        << QByteArray("input error\tunknown symbol at position 1\n");
+        << QByteArray("input error\tunknown character at position 1\n");
 }
 
 void CliTest::byteOrderMark() {
