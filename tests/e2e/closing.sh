@@ -47,31 +47,12 @@ wait_active() {
   xs_wait_for "$PATIENCE" xs_is_active "$1" || fail "$2 did not become the active window"
 }
 
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-
-# True while a pop-up menu of the program (an override-redirect window of its class) is shown.
-popup_shown() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname tessaro 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-
-# True when the active window is none of the ids given.
-active_is_new() {
-  local active w
-  active=$(xdotool getactivewindow 2>/dev/null) || return 1
-  for w in "$@"; do [ "$active" = "$w" ] && return 1; done
-  viewable "$active"
-}
-
 # opened WHAT OLD...: waits until the last action opened a window that is none of the OLD ones,
 # and sets $dialog to it.
 opened() {
   local what=$1
   shift
-  xs_wait_for "$PATIENCE" active_is_new "$calc" "$table" "$@" || fail "$what did not open"
+  xs_wait_for "$PATIENCE" xs_active_is_new "$calc" "$table" "$@" || fail "$what did not open"
   dialog=$(xdotool getactivewindow)
 }
 
@@ -84,7 +65,7 @@ element_menu() {
   xdotool mousemove $((x - 2)) $((y - 1)) mousemove "$x" "$y"
   wait_active "$table" "the table, with the pointer over H,"
   xdotool click 3
-  xs_wait_for "$PATIENCE" popup_shown || fail "a right click on H opened no element menu"
+  xs_wait_for "$PATIENCE" xs_popup_shown || fail "a right click on H opened no element menu"
 }
 
 # Each opens one dialog from a running program whose table is shown and active.

@@ -85,15 +85,6 @@ face_point() {
   echo "$((cx + $1)) $((cy + h - FACE_HEIGHT + $2))"
 }
 
-# True while a pop-up menu of the program (an override-redirect window of its class) is shown.
-popup_shown() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname tessaro 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-
 start_program() {
   xs_spawn "$program" >>"$XS_WORK/tessaro.log" 2>&1
   app_pid=$XS_LAST_PID
@@ -134,9 +125,9 @@ start_program
 before=$(hydrogen_ground)
 [ -n "$before" ] || fail "could not read a screen pixel"
 xdotool key alt+c
-xs_wait_for "$PATIENCE" popup_shown || fail "Alt+C opened no Colors menu"
+xs_wait_for "$PATIENCE" xs_popup_shown || fail "Alt+C opened no Colors menu"
 xdotool key h
-xs_wait_for "$PATIENCE" eval '! popup_shown' || fail "h did not choose an item of the Colors menu"
+xs_wait_for "$PATIENCE" eval '! xs_popup_shown' || fail "h did not choose an item of the Colors menu"
 # s-block ground of "high contrast": yellow.
 xs_wait_for "$PATIENCE" eval '[ "$(hydrogen_ground)" = FFFF00 ]' ||
   fail "Alt+C, h did not apply high contrast: hydrogen's ground $(hydrogen_ground), was $before"

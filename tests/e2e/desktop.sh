@@ -356,21 +356,13 @@ hydrogen_info() {
   printf 'crystal structure: hexagonal\r\n'
 }
 hydrogen_info >"$XS_WORK/hydrogen.expected"
-# True while a pop-up menu of the program (an override-redirect window of its class) is shown.
-popup_shown() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname tessaro 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
 # The pointer onto an element, which fills the info panel with it; a right click pops up the
 # element menu, whose items are then reached by their access keys: c(opy), p(rint), d(isplay).
 open_element_menu() {
   hover $(element_point "$1")
   wait_active "$table" "the table, with the pointer over $1,"
   xdotool click 3
-  xs_wait_for "$PATIENCE" popup_shown || fail "a right click on $1 opened no element menu"
+  xs_wait_for "$PATIENCE" xs_popup_shown || fail "a right click on $1 opened no element menu"
 }
 clipboard_arm
 open_element_menu H
@@ -399,12 +391,12 @@ step "table: a second right click in quick succession"
 # the first, as a user clicking twice quickly does.
 open_element_menu H
 xdotool key Escape
-xs_wait_for "$PATIENCE" eval '! popup_shown' || fail "Escape did not close the element menu"
+xs_wait_for "$PATIENCE" eval '! xs_popup_shown' || fail "Escape did not close the element menu"
 xdotool click 3
-xs_wait_for "$PATIENCE" popup_shown || fail "the second right press opened no element menu"
+xs_wait_for "$PATIENCE" xs_popup_shown || fail "the second right press opened no element menu"
 pass "the second right press opens the element menu again"
 xdotool key Escape
-xs_wait_for "$PATIENCE" eval '! popup_shown' || fail "Escape did not close the element menu"
+xs_wait_for "$PATIENCE" eval '! xs_popup_shown' || fail "Escape did not close the element menu"
 
 step "table: the formula built by clicks and keys"
 expect_eq "formula built in the table" "CuSO4x5H2O" "$(read_formula)"

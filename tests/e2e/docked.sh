@@ -79,25 +79,6 @@ stacked_above() {
 # True while the window asks to be kept above others (_NET_WM_STATE_ABOVE).
 kept_above() { xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
 
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-
-# True while a pop-up menu of the program (an override-redirect window of its class) is shown.
-popup_shown() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname tessaro 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-
-# True when the active window is none of the ids given.
-active_is_new() {
-  local active w
-  active=$(xdotool getactivewindow 2>/dev/null) || return 1
-  for w in "$@"; do [ "$active" = "$w" ] && return 1; done
-  viewable "$active"
-}
-
 # The calculator's outer corner lands 1290 + 25 twips right of and -90 + 530 twips below the
 # table's outer corner: 88 and 29 pixels at 96 DPI.
 docked_place() {
@@ -111,7 +92,7 @@ docked_place() {
 opened() {
   local what=$1
   shift
-  xs_wait_for "$PATIENCE" active_is_new "$calc" "$table" "$@" ||
+  xs_wait_for "$PATIENCE" xs_active_is_new "$calc" "$table" "$@" ||
     fail "$what did not open (active: $(xdotool getwindowname "$(xdotool getactivewindow)"))"
   dialog=$(xdotool getactivewindow)
   xs_wait_for 5 stacked_above "$dialog" "$calc" ||
@@ -123,7 +104,7 @@ opened() {
 # above, at its docked place, stacked above the table.
 closed() {
   local what=$1
-  xs_wait_for "$PATIENCE" eval '! viewable "$dialog"' || fail "$what did not close"
+  xs_wait_for "$PATIENCE" eval '! xs_viewable "$dialog"' || fail "$what did not close"
   kept_above "$calc" || fail "after $what the calculator is no longer kept above"
   [ "$(xs_outer_corner "$calc")" = "$docked_at" ] ||
     fail "after $what the calculator stands at $(xs_outer_corner "$calc"), docked at $docked_at"
@@ -141,7 +122,7 @@ element_menu() {
   xdotool mousemove $((x - 2)) $((y - 1)) mousemove "$x" "$y"
   wait_active "$table" "the table, with the pointer over H,"
   xdotool click 3
-  xs_wait_for "$PATIENCE" popup_shown || fail "a right click on H opened no element menu"
+  xs_wait_for "$PATIENCE" xs_popup_shown || fail "a right click on H opened no element menu"
 }
 
 mkdir -p "$XS_WORK/config" "$XS_WORK/runtime"

@@ -45,15 +45,6 @@ wait_active() {
   xs_wait_for "$PATIENCE" xs_is_active "$1" || fail "$2 did not become the active window"
 }
 
-# True while a pop-up menu of the program (an override-redirect window of its class) is shown.
-popup_shown() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname tessaro 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-
 # Checksum of what a window shows.
 picture_of() { import -window "$1" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 
@@ -94,7 +85,7 @@ wait_active "$table" "the table"
 xdotool key --delay 60 Down Down Down Right Right Right Right Right Right Right Right Right Right
 clipboard_arm
 xdotool key shift+F10
-xs_wait_for "$PATIENCE" popup_shown || fail "Shift+F10 opened no element menu"
+xs_wait_for "$PATIENCE" xs_popup_shown || fail "Shift+F10 opened no element menu"
 pass "Shift+F10 opens the element menu"
 xdotool key c
 clipboard_take "$XS_WORK/keyboard.copied"
@@ -112,7 +103,7 @@ xdotool mousemove $((cu_x - 2)) $((cu_y - 1)) mousemove "$cu_x" "$cu_y"
 wait_active "$table" "the table, with the pointer over Cu,"
 clipboard_arm
 xdotool click 3
-xs_wait_for "$PATIENCE" popup_shown || fail "a right click on Cu opened no element menu"
+xs_wait_for "$PATIENCE" xs_popup_shown || fail "a right click on Cu opened no element menu"
 xdotool key c
 clipboard_take "$XS_WORK/mouse.copied"
 cmp -s "$XS_WORK/keyboard.copied" "$XS_WORK/mouse.copied" ||

@@ -94,20 +94,12 @@ read_result() {
   cat "$XS_WORK/result"
 }
 
-# True while a pop-up menu of the program (an override-redirect window of its class) is shown.
-popup_shown() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname tessaro 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-popup_gone() { ! popup_shown; }
+popup_gone() { ! xs_popup_shown; }
 
 # Opens the formula box's context menu by the Menu key and chooses an item by its access key.
 choose_from_context_menu() {
   xdotool key Menu
-  xs_wait_for "$PATIENCE" popup_shown || fail "the Menu key opened no context menu"
+  xs_wait_for "$PATIENCE" xs_popup_shown || fail "the Menu key opened no context menu"
   xdotool key "$1"
   xs_wait_for "$PATIENCE" popup_gone || fail "the context menu's '$1' left the menu open"
 }

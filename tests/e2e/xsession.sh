@@ -157,3 +157,23 @@ xs_activate() {
 xs_is_active() {
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
+
+# True while window $1 is mapped and viewable.
+xs_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# True while a pop-up menu of the program (an override-redirect window of its class) is shown.
+xs_popup_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname tessaro 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+
+# True when the active window is viewable and none of the ids given.
+xs_active_is_new() {
+  local active w
+  active=$(xdotool getactivewindow 2>/dev/null) || return 1
+  for w in "$@"; do [ "$active" = "$w" ] && return 1; done
+  xs_viewable "$active"
+}
