@@ -1,4 +1,5 @@
 #include "platform/SessionPlatform.h"
+#include "platform/TerminationHold.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -13,8 +14,6 @@ namespace {
 
 // The signal handler's end of a socket pair; the event loop watches the other end.
 int terminationWriteEnd = -1;
-
-constexpr int TerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 void NoteTermination(int) {
     const char mark = 1;
