@@ -16,8 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "dialogs/RtfReader.h"
 #include "dialogs/frmHelp.h"
+#include "rtf/RtfReader.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // must agree bit for bit with the literal rules, and its failure report, composition and
 // reading of copied Unicode (whole or in pieces) must agree with its value.
 
-#include "LiteralEngine.h"
 #include "basTestChem.h"
+#include "support/LiteralEngine.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
 #include "frmHelp.h"
 
-#include "RtfReader.h"
 #include "platform/RegularFile.h"
 #include "platform/Twips.h"
+#include "rtf/RtfReader.h"
 
 #include <QEvent>
 #include <QIcon>

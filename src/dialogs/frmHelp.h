@@ -2,7 +2,7 @@
 
 // Help and About windows, both modal dialogs of the calculator window that keep no state.
 // frmHelp shows Tessaro.rtf from the program's folder (only a regular file, opened without
-// blocking), read by RtfReader (which decodes code-page escapes through CodePages). frmAbout
+// blocking), read by ReadRtf (src/rtf, which decodes code-page escapes too). frmAbout
 // shows the version and opens its web and mail links (ClickLabel) through a replaceable link
 // opener.
 

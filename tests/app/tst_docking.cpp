@@ -10,8 +10,8 @@
 #include "platform/Twips.h"
 #include "platform/basAPI.h"
 #include "settings/KeyTable.h"
+#include "support/ModalScript.h"
 #include "table/Docking.h"
-#include "table/ModalScript.h"
 
 using namespace tessaro;
 using namespace tessaro::testing;

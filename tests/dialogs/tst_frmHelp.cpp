@@ -1,6 +1,6 @@
-#include "dialogs/RtfReader.h"
 #include "dialogs/frmHelp.h"
 #include "platform/Twips.h"
+#include "rtf/RtfReader.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

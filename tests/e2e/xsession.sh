@@ -4,7 +4,7 @@
 # Sourced by the scripts in tests/e2e and tests/a11y and by bench/app/desktop-bench.sh; not run on
 # its own.
 
-# Exit code CTest reads as "skipped" (SKIP_RETURN_CODE in tests/e2e/CMakeLists.txt).
+# Exit code CTest reads as "skipped" (the SCRIPT tests of cmake/TessaroTest.cmake).
 readonly XS_SKIP=77
 
 # Processes started through xs_spawn, killed in reverse order by xs_cleanup.

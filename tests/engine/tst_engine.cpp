@@ -1,6 +1,6 @@
 #include "FormulaGenerator.h"
-#include "LiteralEngine.h"
 #include "basTestChem.h"
+#include "support/LiteralEngine.h"
 
 #include <QtTest>
 

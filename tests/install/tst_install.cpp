@@ -64,8 +64,6 @@ void InstallTest::initTestCase() {
 }
 
 void InstallTest::program() {
-    if (!TESSARO_GUI_PROGRAM)
-        QSKIP("this build has no tessaro program target");
     const QFileInfo program(Installed(INSTALL_PROGRAM_DIR "/tessaro"));
     QVERIFY2(program.isFile() && program.isExecutable(), qPrintable(program.filePath()));
     QVERIFY(!program.isSymLink());
@@ -79,8 +77,6 @@ void InstallTest::program() {
 }
 
 void InstallTest::launcher() {
-    if (!TESSARO_GUI_PROGRAM)
-        QSKIP("this build has no tessaro program target");
     const QFileInfo link(Installed(INSTALL_BINDIR "/tessaro"));
     QVERIFY2(link.isSymLink(), qPrintable(link.filePath() + QStringLiteral(" is not a link")));
     // Relative, so the tree still works when a package manager moves it out of DESTDIR.
@@ -120,10 +116,8 @@ void InstallTest::desktopEntry() {
     QCOMPARE(keys.value(QStringLiteral("Icon")), QStringLiteral(TESSARO_APP_ID));
     QVERIFY(QFileInfo::exists(
         Installed(INSTALL_DATADIR "/icons/hicolor/32x32/apps/" TESSARO_APP_ID ".png")));
-    if (TESSARO_GUI_PROGRAM) {
-        const QString exec = keys.value(QStringLiteral("Exec"));
-        QVERIFY(QFileInfo(Installed(INSTALL_BINDIR "/") + exec).isExecutable());
-    }
+    QVERIFY(QFileInfo(Installed(INSTALL_BINDIR "/") + keys.value(QStringLiteral("Exec")))
+                .isExecutable());
     // Qt names the window class after the name the program was started by, the entry's Exec;
     // the launcher matches the window to the entry by it.
     QCOMPARE(

@@ -8,9 +8,9 @@
 #include <QPrinterInfo>
 #include <QProcess>
 
-#include "ModalScript.h"
 #include "TableTestSupport.h"
 #include "support/HydrogenText.h"
+#include "support/ModalScript.h"
 
 using namespace tessaro;
 using namespace tessaro::testing;

@@ -1,5 +1,5 @@
-#include "dialogs/RtfReader.h"
 #include "platform/Twips.h"
+#include "rtf/RtfReader.h"
 
 #include <QFile>
 #include <QTest>

@@ -3,12 +3,17 @@
 #include "CodePages.h"
 #include "platform/Twips.h"
 
+#include <QColor>
+#include <QHash>
 #include <QSet>
+#include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <vector>
 
 namespace tessaro {
 namespace {
@@ -76,6 +81,91 @@ QChar Sanitised(QChar c) {
 int Clamp(int value, int low, int high) {
     return std::clamp(value, low, high);
 }
+
+// One reading of one document: a stack of group states over the bytes, text gathered into runs
+// of one format before it goes into the document.
+class RtfReader {
+public:
+    explicit RtfReader(QTextDocument* doc);
+
+    /// Reads rtf into the document; false (document untouched) when rtf is not RTF or too big.
+    bool Read(const QByteArray& rtf);
+
+private:
+    enum class Destination { Text, FontTable, ColorTable, Skip };
+
+    struct CharProps {
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool strike = false;
+        int halfPoints = 0; // 0: the document's default size
+        int color = 0;      // colour table index; 0 is the automatic colour
+        int font = -1;
+        bool operator==(const CharProps&) const = default;
+    };
+
+    struct ParaProps {
+        Qt::Alignment alignment = Qt::AlignLeft;
+        int leftTwips = 0;
+        int rightTwips = 0;
+        int firstTwips = 0;
+    };
+
+    struct State {
+        CharProps chars;
+        ParaProps para;
+        Destination destination = Destination::Text;
+        int unicodeSkip = 1;
+    };
+
+    struct Font {
+        QString name;
+        int codePage = 0; // 0: the document's code page
+    };
+
+    void Parse();
+    void ReadControl();
+    void OpenGroup();
+    void CloseGroup();
+    void ControlWord(const QByteArray& word, bool hasParam, int param);
+    bool CharacterWord(const QByteArray& word, bool hasParam, int param);
+    void ParagraphWord(const QByteArray& word, int param);
+    void ControlSymbol(char symbol);
+    void Byte(unsigned char byte);
+    void Character(QChar c);
+    void EmitText(QChar c);
+    void EndParagraph();
+    void StartParagraph();
+    void Flush();
+    void ApplyBlockFormat();
+    bool SkippingFallback();
+    int CodePage() const;
+    QTextCharFormat CharFormat(const CharProps& props) const;
+    State& Current() { return stack_.back(); }
+
+    QTextDocument* doc_;
+    QTextCursor cursor_;
+    QByteArray in_;
+    qsizetype pos_ = 0;
+    bool done_ = false;
+    std::vector<State> stack_;
+    int overflowDepth_ = 0; // groups opened past the nesting cap, still counted for balance
+    int pendingSkip_ = 0;   // fallback characters still to drop after a \u escape
+    int codePage_ = DefaultCodePage;
+    int defaultFont_ = -1;
+    QHash<int, Font> fonts_;
+    int definingFont_ = -1;
+    std::vector<QColor> colors_;
+    int red_ = -1, green_ = -1, blue_ = -1;
+    QString pending_;
+    CharProps pendingProps_;
+    int runsInParagraph_ = 0;  // format runs inserted into the current paragraph
+    int charsInParagraph_ = 0; // characters taken into the current paragraph
+    int paragraphs_ = 1;       // paragraphs of the document so far, the current one included
+    CharProps lastRunProps_;
+    QChar highSurrogate_;
+};
 
 } // namespace
 

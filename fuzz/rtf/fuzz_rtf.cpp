@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the rich-text reader and lays out what it built.
 
-#include "dialogs/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

@@ -2,6 +2,7 @@
 
 // Single-byte Windows code pages for the \'hh escapes of rich text. Qt without ICU knows no
 // windows-125x decoder, so the two pages the help document can use are carried as tables.
+// Only RtfReader.cpp includes this header.
 
 #include <QChar>
 
