@@ -11,6 +11,7 @@
 #include "calculator/frmTessaro.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmHelp.h"
+#include "engine/ResultText.h"
 #include "platform/RegisterFonts.h"
 #include "settings/SettingsStore.h"
 
@@ -552,7 +553,9 @@ private slots:
         QVERIFY(Box()->toPlainText() == expected);
         QCOMPARE(Box()->textCursor().position(), start + inserted);
         QCOMPARE(cuts.count(), cut ? 1 : 0);
-        QCOMPARE(Result()->text(), ResultFor(expected, QLocale().decimalPoint()));
+        QCOMPARE(Result()->text(),
+                 QString::fromStdString(basTestChem::ResultText(
+                     EngineBytes(expected), QLocale().decimalPoint().toStdString())));
         // The window goes on answering: clearing still empties both boxes.
         QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(Box()->toPlainText(), QString());
