@@ -21,12 +21,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,6 +38,9 @@
 
 using namespace tessaro;
 using Picture = PictureButton::Picture;
+
+// The most characters the formula box holds: the longest formula the engine reads.
+constexpr int MostCharacters = 32767;
 
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
@@ -495,26 +500,36 @@ private slots:
     }
 
     void overlongInputIsCutAtTheLimit_data() {
-        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("how"); // "paste", "drop" or "input method"
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
         QTest::addColumn<int>("anchor");
         QTest::addColumn<int>("pasted");
         QTest::addColumn<bool>("cut");
-        const int limit = FormulaBox::MaxLength;
-        QTest::newRow("empty box, one too many") << false << "" << 0 << 0 << limit + 1 << true;
-        QTest::newRow("empty box, far too many") << false << "" << 0 << 0 << 100000 << true;
-        QTest::newRow("middle of a formula") << false << "NaCl" << 2 << 2 << 100000 << true;
-        QTest::newRow("fits exactly") << false << "H2O" << 3 << 3 << limit - 3 << false;
-        QTest::newRow("replacing the selection") << false << "NaCl" << 4 << 0 << limit << false;
-        QTest::newRow("replacing part of it") << false << "NaCl" << 3 << 1 << limit << true;
-        QTest::newRow("dropped on an empty box") << true << "" << 0 << 0 << limit + 5 << true;
+        const int limit = MostCharacters;
+        QTest::newRow("empty box, one too many") << "paste"
+                                                 << "" << 0 << 0 << limit + 1 << true;
+        QTest::newRow("empty box, far too many") << "paste"
+                                                 << "" << 0 << 0 << 100000 << true;
+        QTest::newRow("middle of a formula") << "paste"
+                                             << "NaCl" << 2 << 2 << 100000 << true;
+        QTest::newRow("fits exactly") << "paste"
+                                      << "H2O" << 3 << 3 << limit - 3 << false;
+        QTest::newRow("replacing the selection") << "paste"
+                                                 << "NaCl" << 4 << 0 << limit << false;
+        QTest::newRow("replacing part of it") << "paste"
+                                              << "NaCl" << 3 << 1 << limit << true;
+        QTest::newRow("dropped on an empty box") << "drop"
+                                                 << "" << 0 << 0 << limit + 5 << true;
+        QTest::newRow("input method commits past the room")
+            << "input method" << QStringLiteral("H").repeated(limit - 2) << limit - 2 << limit - 2
+            << 4 << true;
     }
 
     // As a one-line field with a maximum length: what fits goes in at the caret, the caret
     // stands at the cut, and the text around the insertion stays.
     void overlongInputIsCutAtTheLimit() {
-        QFETCH(bool, drop);
+        QFETCH(QString, how);
         QFETCH(QString, before);
         QFETCH(int, caret);
         QFETCH(int, anchor);
@@ -531,8 +546,8 @@ private slots:
         const int start = std::min(caret, anchor);
         const int end = std::max(caret, anchor);
         const int kept = int(before.size()) - (end - start);
-        const int inserted = std::min(pasted, FormulaBox::MaxLength - kept);
-        if (drop) {
+        const int inserted = std::min(pasted, MostCharacters - kept);
+        if (how == u"drop") {
             QMimeData data;
             data.setText(text);
             QWidget* area = Box()->viewport();
@@ -543,6 +558,11 @@ private slots:
             QApplication::sendEvent(area, &move);
             QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(area, &dropped);
+        } else if (how == u"input method") {
+            Box()->setFocus();
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(Box(), &commit);
         } else {
             QApplication::clipboard()->setText(text);
             Box()->setFocus();
@@ -563,7 +583,7 @@ private slots:
     }
 
     void fullBoxRefusesTypedCharacters() {
-        const QString full = QStringLiteral("H").repeated(FormulaBox::MaxLength);
+        const QString full = QStringLiteral("H").repeated(MostCharacters);
         window->SetFormulaText(full + QStringLiteral("He")); // as the table's append at the end
         QCOMPARE(window->FormulaText(), full);
         QSignalSpy cuts(Box(), &FormulaBox::inputCut);
