@@ -99,6 +99,9 @@ private slots:
     }
 
     void init() {
+        // Every formula box finds Qt's text control inside it; the first one of the run would
+        // say so otherwise.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QWidgetTextControl")));
         QFile::remove(SettingsFilePath());
         Open();
     }
@@ -655,6 +658,20 @@ private slots:
             QTest::keyClick(Box(), Qt::Key(key));
         QCOMPARE(Box()->toPlainText(), after);
         QCOMPARE(listener.Lines(), QStringList{heard});
+    }
+
+    // The box keeps the reports of Qt's text control off: a change of look alone is heard as
+    // nothing, where the control would tell of the whole formula written again.
+    void changedLookIsNotHeard() {
+        window->SetFormulaText(QStringLiteral("CuSO4.5H2O"));
+        const HeardChanges listener(Box());
+        QTextCursor all(Box()->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        all.mergeCharFormat(bold);
+        QCOMPARE(Box()->toPlainText(), QStringLiteral("CuSO4.5H2O"));
+        QCOMPARE(listener.Lines(), QStringList());
     }
 
     void menus_data() {
