@@ -240,15 +240,18 @@ private slots:
     }
 
     void closingByTitleBarAsksNothing() {
+        // A question would run its own event loop inside close(), where the timer fires first.
+        bool fired = false;
         bool asked = false;
-        QTimer::singleShot(500, this, [&] {
+        QTimer::singleShot(0, this, [&] {
+            fired = true;
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 asked = true;
                 modal->close();
             }
         });
         QVERIFY(window->close());
-        QTest::qWait(600);
+        QTRY_VERIFY(fired);
         QVERIFY(!asked);
         QCOMPARE(Stored("auto"), QStringLiteral("False"));
     }
