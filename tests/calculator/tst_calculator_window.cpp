@@ -341,15 +341,15 @@ private slots:
                 point = QPoint(0, place->height() / 2); // strip outside Frame1
             QTest::mouseMove(place, point);
         }
-        QCOMPARE(Control<PictureButton>("Command1")->shownPicture(), command1);
-        QCOMPARE(Control<PictureButton>("Command2")->shownPicture(), command2);
+        QCOMPARE(Control<PictureButton>("Command1")->ShownPicture(), command1);
+        QCOMPARE(Control<PictureButton>("Command2")->ShownPicture(), command2);
     }
 
     void heldDownButtonShowsHover() {
         auto* clear = Control<PictureButton>("Command2");
         QTest::mouseMove(Control<QLabel>("Label1"), QPoint(2, 2));
         QTest::mousePress(clear, Qt::LeftButton, {}, QPoint(3, 3));
-        QCOMPARE(clear->shownPicture(), Picture::Hover);
+        QCOMPARE(clear->ShownPicture(), Picture::Hover);
         QTest::mouseRelease(clear, Qt::LeftButton, {}, QPoint(3, 3));
     }
 
