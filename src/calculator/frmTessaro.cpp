@@ -108,7 +108,7 @@ void frmTessaro::BuildControls(QWidget* surface) {
     rtbVzorec = new FormulaBox(Frame1);
     rtbVzorec->setObjectName(QStringLiteral("rtbVzorec"));
     rtbVzorec->setGeometry(TwipsRect(645, 255, 3375, 360));
-    rtbVzorec->setFont(QFont(QStringLiteral("Arial"), 9));
+    rtbVzorec->setFont(QFont(QString::fromLatin1(ArialFamily), 9));
 
     Command1 = new PictureButton(Face(CalculatorButton::Calculate, ButtonFace::Initial),
                                  Face(CalculatorButton::Calculate, ButtonFace::Resting),
