@@ -73,9 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (tessaro::EngineBytes(text).size() != static_cast<std::size_t>(text.size()))
         std::abort();
-    const QString result = tessaro::ResultFor(text, QStringLiteral(","));
-    const bool failed = !tessaro::FailureTip(text).isEmpty();
-    if ((result.isEmpty() != text.isEmpty()) || (failed && result != QStringLiteral("input error")))
+    // An empty box shows nothing; any other formula a result with a tip, its composition or why
+    // it failed.
+    const tessaro::Calculation shown = tessaro::CalculationFor(text, QStringLiteral(","));
+    if (shown.result.isEmpty() != text.isEmpty() || shown.tip.isEmpty() != text.isEmpty())
         std::abort();
     return 0;
 }

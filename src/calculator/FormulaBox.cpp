@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtDebug>
 #include <algorithm>
 #include <utility>
 
@@ -88,6 +89,12 @@ FormulaBox::FormulaBox(QWidget* parent) : QTextEdit(parent) {
     for (QObject* child : children())
         if (child->inherits("QWidgetTextControl"))
             textControl_ = child;
+    // The control is Qt's own and its name may change with Qt: without it the box still works,
+    // but a screen reader hears every formatting as the whole formula written again.
+    static bool warned = false;
+    if (!textControl_ && !std::exchange(warned, true))
+        qWarning("Formula box: Qt's text control QWidgetTextControl is not found; screen readers "
+                 "hear each formatting as a new formula");
     connect(document(), &QTextDocument::contentsChange, this, &FormulaBox::ReportTextChange);
     DetachControlReport();
     // The box keeps its own steps, of the text alone: the document's would hold every format.

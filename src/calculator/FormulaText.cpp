@@ -37,26 +37,6 @@ QString PlainFormulaText(const QString& text, bool lineBreaks) {
     return PlainInsertText(text, 0, reader, lineBreaks).text;
 }
 
-QString ResultFor(QStringView formula, const QString& decimalSeparator) {
-    return QString::fromStdString(
-        basTestChem::ResultText(EngineBytes(formula), decimalSeparator.toStdString()));
-}
-
-namespace {
-
-QString TipFor(std::string_view formula, const basTestChem::Evaluation& evaluation) {
-    return QString::fromStdString(basTestChem::ReasonText(formula, evaluation));
-}
-
-} // namespace
-
-QString FailureTip(QStringView formula) {
-    if (formula.isEmpty())
-        return {};
-    const std::string bytes = EngineBytes(formula);
-    return TipFor(bytes, basTestChem::Evaluate(bytes));
-}
-
 Calculation CalculationFor(QStringView formula, const QString& decimalSeparator) {
     if (formula.isEmpty())
         return {};
@@ -68,7 +48,8 @@ Calculation CalculationFor(QStringView formula, const QString& decimalSeparator)
     const bool readable =
         evaluation.failure == basTestChem::Failure::None && evaluation.weight > 0.0f;
     if (!readable)
-        return {QStringLiteral("input error"), TipFor(bytes, evaluation)};
+        return {QStringLiteral("input error"),
+                QString::fromStdString(basTestChem::ReasonText(bytes, evaluation))};
     const std::string separator = decimalSeparator.toStdString();
     QStringList lines;
     const QString composition =

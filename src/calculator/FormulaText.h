@@ -12,12 +12,6 @@ namespace tessaro {
 /// 0x80, so that positions and the length limit count characters.
 std::string EngineBytes(QStringView formula);
 
-/// What the result box shows for the formula, with the given decimal separator.
-QString ResultFor(QStringView formula, const QString& decimalSeparator);
-
-/// Why and where the formula failed ("unknown symbol at position 3"); empty when it did not.
-QString FailureTip(QStringView formula);
-
 /// Text typed, pasted or dropped into the box as the engine reads it: subscript digits, the
 /// dots and the multiplication sign that people copy become digits and group marks, and the
 /// spaces around a copied dot go; with lineBreaks false, CR and LF are dropped too, since the
@@ -44,7 +38,8 @@ struct Calculation {
     QString tip;
 };
 
-/// ResultFor of the formula and the tip from one evaluation, the composition aside.
+/// What the result box shows for the formula, with the given decimal separator: the mass, or
+/// "input error", or nothing for an empty formula; one evaluation gives the result and the tip.
 Calculation CalculationFor(QStringView formula, const QString& decimalSeparator);
 
 } // namespace tessaro

@@ -12,56 +12,56 @@ PictureButton::PictureButton(const QIcon& initial, const QIcon& resting, const Q
                              QWidget* parent)
     : QPushButton(parent), initial_(initial), resting_(resting), hover_(hover) {
     setMouseTracking(true);
-    connect(this, &QPushButton::pressed, this, &PictureButton::refresh);
-    connect(this, &QPushButton::released, this, &PictureButton::refresh);
-    refresh();
+    connect(this, &QPushButton::pressed, this, &PictureButton::Refresh);
+    connect(this, &QPushButton::released, this, &PictureButton::Refresh);
+    Refresh();
 }
 
-void PictureButton::showResting() {
+void PictureButton::ShowResting() {
     picture_ = Picture::Resting;
-    refresh();
+    Refresh();
 }
 
-void PictureButton::showHover() {
+void PictureButton::ShowHover() {
     picture_ = Picture::Hover;
-    refresh();
+    Refresh();
 }
 
-PictureButton::Picture PictureButton::shownPicture() const {
+PictureButton::Picture PictureButton::ShownPicture() const {
     return isDown() ? Picture::Hover : picture_;
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
-    showHover();
+    ShowHover();
     QPushButton::mouseMoveEvent(event);
     event->accept(); // the frame behind must not see the move and reset the picture again
 }
 
-void PictureButton::setInkPictures(const QList<Picture>& pictures) {
+void PictureButton::SetInkPictures(const QList<Picture>& pictures) {
     inkPictures_ = pictures;
-    refresh();
+    Refresh();
 }
 
 void PictureButton::changeEvent(QEvent* event) {
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        refresh();
+        Refresh();
 }
 
 void PictureButton::resizeEvent(QResizeEvent* event) {
     QPushButton::resizeEvent(event);
-    refresh(); // the style's shading of the face may follow its size
+    Refresh(); // the style's shading of the face may follow its size
 }
 
-void PictureButton::refresh() {
-    const Picture shown = shownPicture();
+void PictureButton::Refresh() {
+    const Picture shown = ShownPicture();
     const QIcon& icon = shown == Picture::Initial   ? initial_
                         : shown == Picture::Resting ? resting_
                                                     : hover_;
-    setIcon(inkPictures_.contains(shown) ? readableIcon(icon) : icon);
+    setIcon(inkPictures_.contains(shown) ? ReadableIcon(icon) : icon);
 }
 
-QIcon PictureButton::readableIcon(const QIcon& icon) const {
+QIcon PictureButton::ReadableIcon(const QIcon& icon) const {
     // The face as the style paints it in the button's present state, without caption or picture.
     QStyleOptionButton option;
     initStyleOption(&option);

@@ -18,14 +18,14 @@ public:
                   QWidget* parent = nullptr);
 
     /// Shows the resting picture.
-    void showResting();
+    void ShowResting();
     /// Shows the hover picture.
-    void showHover();
+    void ShowHover();
     /// The picture on the button now.
-    Picture shownPicture() const;
+    Picture ShownPicture() const;
     /// Marks pictures that are a sign drawn straight on the button's face (a transparent
     /// ground): their ink is made to read on the face as the style paints it, in any palette.
-    void setInkPictures(const QList<Picture>& pictures);
+    void SetInkPictures(const QList<Picture>& pictures);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -33,8 +33,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void refresh();
-    QIcon readableIcon(const QIcon& icon) const;
+    void Refresh();
+    QIcon ReadableIcon(const QIcon& icon) const;
 
     QIcon initial_;
     QIcon resting_;

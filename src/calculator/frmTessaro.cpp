@@ -108,7 +108,7 @@ void frmTessaro::BuildControls(QWidget* surface) {
     rtbVzorec = new FormulaBox(Frame1);
     rtbVzorec->setObjectName(QStringLiteral("rtbVzorec"));
     rtbVzorec->setGeometry(TwipsRect(645, 255, 3375, 360));
-    rtbVzorec->setFont(QFont(QStringLiteral("Arial"), 9));
+    rtbVzorec->setFont(QFont(QString::fromLatin1(ArialFamily), 9));
 
     Command1 = new PictureButton(Face(CalculatorButton::Calculate, ButtonFace::Initial),
                                  Face(CalculatorButton::Calculate, ButtonFace::Resting),
@@ -146,7 +146,7 @@ void frmTessaro::BuildControls(QWidget* surface) {
     Command2->setIconSize(QSize(14, 12));
     Command2->setToolTip(QStringLiteral("clear"));
     // The initial and hover C stand on the button itself, whatever colours the desktop gives it.
-    Command2->setInkPictures({PictureButton::Picture::Initial, PictureButton::Picture::Hover});
+    Command2->SetInkPictures({PictureButton::Picture::Initial, PictureButton::Picture::Hover});
 
     setTabOrder(rtbVzorec, Command1);
     setTabOrder(Command1, Command2);
@@ -350,8 +350,8 @@ void frmTessaro::SwitchAutoCalc(bool itemChecked) {
 }
 
 void frmTessaro::ResetButtonPictures() {
-    Command2->showResting();
-    Command1->showResting();
+    Command2->ShowResting();
+    Command1->ShowResting();
 }
 
 } // namespace tessaro

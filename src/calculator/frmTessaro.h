@@ -2,9 +2,11 @@
 
 // The calculator window. frmTessaro owns the formula box (FormulaBox), the result box and the
 // picture buttons (PictureButton). Every change of the formula runs FormatFormula, guarded by
-// FormatArmed, and in automatic mode the result (FormulaText: the engine's ResultText). The box
-// keeps the steps of its text that undo takes back (FormulaHistory). The periodic table reads and
-// writes the formula and the window's place through the public methods.
+// FormatArmed, and in automatic mode the calculation (FormulaText's CalculationFor: one
+// evaluation by the engine gives the result box's mass or "input error" and its tool tip, the
+// composition or why and where the formula failed). The box keeps the steps of its text that undo
+// takes back (FormulaHistory). The periodic table reads and writes the formula and the window's
+// place through the public methods.
 
 #include <QMainWindow>
 

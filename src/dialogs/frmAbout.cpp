@@ -24,8 +24,8 @@ namespace {
 // default sans serif, whose wider letters would not fit the labels.
 QFont Font(const char* family, qreal points) {
     QFont font;
-    font.setFamilies(
-        {QString::fromLatin1(family), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setFamilies({QString::fromLatin1(family), QString::fromLatin1(ArialFamily),
+                      QString::fromLatin1(StandInFamily)});
     font.setPointSizeF(points);
     return font;
 }
@@ -90,7 +90,7 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
     const std::array<QRect, 2> versionPlaces = {TwipsRect(750, 255, 1665, 345),
                                                 TwipsRect(765, 270, 1665, 345)};
     const std::array<QColor, 2> versionColors = {QColor(0, 0, 128), QColor(255, 255, 255)};
-    QFont versionFont = Font("Tahoma", 14.25);
+    QFont versionFont = Font(StandardFamily, 14.25);
     versionFont.setBold(true);
     for (int i : {1, 0}) {
         lblVersion[i] = new QLabel(version, Frame1);

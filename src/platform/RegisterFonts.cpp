@@ -18,12 +18,13 @@ FontFallback RegisterFonts(const QString& folder) {
     // Liberation Sans has Arial's metrics, so text laid out for these faces keeps its width
     // closer than with the desktop's sans face.
     FontFallback fallback;
-    const QString liberation = QStringLiteral("Liberation Sans");
-    fallback.standIn = QFontDatabase::hasFamily(liberation)
-                           ? liberation
+    const QString standIn = QString::fromLatin1(StandInFamily);
+    fallback.standIn = QFontDatabase::hasFamily(standIn)
+                           ? standIn
                            : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    if (!QFontDatabase::hasFamily(QStringLiteral("Arial")))
-        QFont::insertSubstitution(QStringLiteral("Arial"), fallback.standIn);
+    const QString arial = QString::fromLatin1(ArialFamily);
+    if (!QFontDatabase::hasFamily(arial))
+        QFont::insertSubstitution(arial, fallback.standIn);
     for (const char* name : WineFamilies) {
         const QString family = QString::fromLatin1(name);
         if (!QFontDatabase::hasFamily(family)) {

@@ -6,14 +6,14 @@
 namespace tessaro {
 
 BusyCursor::BusyCursor()
-    : m_active(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    if (m_active) {
+    : active_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (active_) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
 }
 
 BusyCursor::~BusyCursor() {
-    if (m_active) {
+    if (active_) {
         QGuiApplication::restoreOverrideCursor();
     }
 }

@@ -11,7 +11,7 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 
 private:
-    bool m_active;
+    bool active_;
 };
 
 } // namespace tessaro

@@ -7,7 +7,7 @@
 
 namespace tessaro {
 
-CWordWrap::CWordWrap(PageDevice& printer) : m_printer(printer) {}
+CWordWrap::CWordWrap(PageDevice& printer) : printer_(printer) {}
 
 QString CWordWrap::FooterText() {
     return QStringLiteral("Tessaro %1.%2 - molar mass calculator")
@@ -16,6 +16,10 @@ QString CWordWrap::FooterText() {
 }
 
 bool CWordWrap::PrintText(const QString& sText) {
+    // The document is usually open already: a print job starts at its first output, and a font
+    // chosen before that is not sure to be the one the job prints in, so the element export
+    // prints one space first and sets the font after it. The space draws nothing, and the page
+    // frame below moves to its own places, so the text starts where it would on a fresh page.
     const BusyCursor busy;
     PrintPageFrame(false);
     const qsizetype length = sText.size();
@@ -26,53 +30,52 @@ bool CWordWrap::PrintText(const QString& sText) {
             ++i;
         }
         const QString word = sText.mid(wordStart, i - wordStart);
-        if (WordWraps(m_printer.CurrentX(), m_printer.TextWidth(word), m_printer.PrintableWidth(),
-                      m_marginRight)) {
+        if (WordWraps(printer_.CurrentX(), printer_.TextWidth(word), printer_.PrintableWidth(),
+                      marginRight_)) {
             EndLineAndTestPage();
         }
         if (!word.isEmpty()) {
-            m_printer.Print(word);
+            printer_.Print(word);
         }
         while (i < length && !IsWordCharacter(sText[i])) {
             const char16_t c = sText[i].unicode();
             ++i;
             if (c == u' ') {
-                m_printer.Print(QStringLiteral(" "));
+                printer_.Print(QStringLiteral(" "));
             } else if (c == u'\n') {
                 EndLineAndTestPage();
             } else if (c == u'\t') {
-                m_printer.SetCurrentX(
-                    NextTabStop(m_printer.CurrentX(), m_printer.TextWidth(QStringLiteral("0"))));
+                printer_.SetCurrentX(
+                    NextTabStop(printer_.CurrentX(), printer_.TextWidth(QStringLiteral("0"))));
             }
         }
     }
-    return m_printer.EndDocument();
+    return printer_.EndDocument();
 }
 
 void CWordWrap::PrintPageFrame(bool newPage) {
     if (newPage) {
-        m_printer.NewPage();
+        printer_.NewPage();
     }
-    m_printer.SetCurrentY((m_marginTop - m_printer.TextHeight(m_headerText)) / 2.0);
-    m_printer.SetCurrentX((m_printer.PrintableWidth() - m_printer.TextWidth(m_headerText)) / 2.0);
-    m_printer.Print(m_headerText);
+    printer_.SetCurrentY((marginTop_ - printer_.TextHeight(headerText_)) / 2.0);
+    printer_.SetCurrentX((printer_.PrintableWidth() - printer_.TextWidth(headerText_)) / 2.0);
+    printer_.Print(headerText_);
 
     const QString footer = FooterText();
-    m_printer.SetCurrentX(m_printer.PrintableWidth() -
-                          (m_printer.TextWidth(footer) + m_marginRight));
-    m_printer.SetCurrentY(m_printer.PrintableHeight() - m_marginBottom / 2.0);
-    m_printer.Print(footer);
+    printer_.SetCurrentX(printer_.PrintableWidth() - (printer_.TextWidth(footer) + marginRight_));
+    printer_.SetCurrentY(printer_.PrintableHeight() - marginBottom_ / 2.0);
+    printer_.Print(footer);
 
-    m_printer.SetCurrentX(m_marginLeft);
-    m_printer.SetCurrentY(m_marginTop);
+    printer_.SetCurrentX(marginLeft_);
+    printer_.SetCurrentY(marginTop_);
 }
 
 void CWordWrap::EndLineAndTestPage() {
-    m_printer.EndLine();
-    if (LineBelowPage(m_printer.CurrentY(), m_printer.PrintableHeight(), m_marginBottom)) {
+    printer_.EndLine();
+    if (LineBelowPage(printer_.CurrentY(), printer_.PrintableHeight(), marginBottom_)) {
         PrintPageFrame(true);
     } else {
-        m_printer.SetCurrentX(m_marginLeft);
+        printer_.SetCurrentX(marginLeft_);
     }
 }
 

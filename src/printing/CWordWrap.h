@@ -3,7 +3,8 @@
 // The page printer. CWordWrap prints a text word-wrapped between margins, with a header and a
 // footer on every page, through a PageDevice: PrinterDevice on a real QPrinter, or any other
 // device (tests record positions). The rules it applies are plain functions in PageRules.h.
-// The element export is its caller: it sets the device's font and the header, then PrintText.
+// The element export is its caller: it opens the document with a space, sets the device's font
+// and the header, then PrintText.
 
 #include "printing/PageDevice.h"
 
@@ -18,26 +19,26 @@ public:
     explicit CWordWrap(PageDevice& printer);
 
     /// Header printed centred in the top margin of every page.
-    QString HeaderText() const { return m_headerText; }
+    QString HeaderText() const { return headerText_; }
     /// Sets the header printed on every page.
-    void SetHeaderText(const QString& text) { m_headerText = text; }
+    void SetHeaderText(const QString& text) { headerText_ = text; }
 
     /// Left edge of every line of the text.
-    float MarginLeft() const { return m_marginLeft; }
+    float MarginLeft() const { return marginLeft_; }
     /// Sets the left margin, unchecked.
-    void SetMarginLeft(float nMargin) { m_marginLeft = nMargin; }
+    void SetMarginLeft(float nMargin) { marginLeft_ = nMargin; }
     /// Top of the text on each page; the header is centred within it.
-    float MarginTop() const { return m_marginTop; }
+    float MarginTop() const { return marginTop_; }
     /// Sets the top margin, unchecked.
-    void SetMarginTop(float nMargin) { m_marginTop = nMargin; }
+    void SetMarginTop(float nMargin) { marginTop_ = nMargin; }
     /// Distance from the right edge that no word may cross; the footer ends there.
-    float MarginRight() const { return m_marginRight; }
+    float MarginRight() const { return marginRight_; }
     /// Sets the right margin, unchecked.
-    void SetMarginRight(float nMargin) { m_marginRight = nMargin; }
+    void SetMarginRight(float nMargin) { marginRight_ = nMargin; }
     /// Distance from the bottom edge below which no line starts; the footer stands within it.
-    float MarginBottom() const { return m_marginBottom; }
+    float MarginBottom() const { return marginBottom_; }
     /// Sets the bottom margin, unchecked.
-    void SetMarginBottom(float nMargin) { m_marginBottom = nMargin; }
+    void SetMarginBottom(float nMargin) { marginBottom_ = nMargin; }
 
     /// Prints sText on the device's current page onwards and ends the document; returns whether
     /// the device printed the document.
@@ -50,12 +51,12 @@ private:
     void PrintPageFrame(bool newPage);
     void EndLineAndTestPage();
 
-    PageDevice& m_printer;
-    QString m_headerText = QStringLiteral("CWordWrap Class");
-    float m_marginLeft = 720.0f;
-    float m_marginTop = 1440.0f;
-    float m_marginRight = 720.0f;
-    float m_marginBottom = 1440.0f;
+    PageDevice& printer_;
+    QString headerText_ = QStringLiteral("CWordWrap Class");
+    float marginLeft_ = 720.0f;
+    float marginTop_ = 1440.0f;
+    float marginRight_ = 720.0f;
+    float marginBottom_ = 1440.0f;
 };
 
 } // namespace tessaro

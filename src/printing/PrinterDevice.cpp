@@ -8,18 +8,18 @@ namespace {
 constexpr double TwipsPerInch = 1440.0;
 }
 
-PrinterDevice::PrinterDevice(QPrinter& printer) : m_printer(printer) {}
+PrinterDevice::PrinterDevice(QPrinter& printer) : printer_(printer) {}
 
 double PrinterDevice::ToDevice(double twips) const {
-    return twips * m_printer.resolution() / TwipsPerInch;
+    return twips * printer_.resolution() / TwipsPerInch;
 }
 
 double PrinterDevice::ToTwips(double deviceUnits) const {
-    return deviceUnits * TwipsPerInch / m_printer.resolution();
+    return deviceUnits * TwipsPerInch / printer_.resolution();
 }
 
 QFontMetricsF PrinterDevice::Metrics() const {
-    return QFontMetricsF(m_font, &m_printer);
+    return QFontMetricsF(font_, &printer_);
 }
 
 double PrinterDevice::TextWidth(const QString& text) const {
@@ -31,65 +31,65 @@ double PrinterDevice::TextHeight(const QString&) const {
 }
 
 double PrinterDevice::PrintableWidth() const {
-    return ToTwips(m_printer.pageRect(QPrinter::DevicePixel).width());
+    return ToTwips(printer_.pageRect(QPrinter::DevicePixel).width());
 }
 
 double PrinterDevice::PrintableHeight() const {
-    return ToTwips(m_printer.pageRect(QPrinter::DevicePixel).height());
+    return ToTwips(printer_.pageRect(QPrinter::DevicePixel).height());
 }
 
 void PrinterDevice::SetFont(const QFont& font) {
-    m_font = font;
-    if (m_painter.isActive()) {
-        m_painter.setFont(m_font);
+    font_ = font;
+    if (painter_.isActive()) {
+        painter_.setFont(font_);
     }
 }
 
 bool PrinterDevice::BeginDocument() {
-    if (m_painter.isActive()) {
+    if (painter_.isActive()) {
         return true;
     }
     // After a failed begin the rest of the document is dropped, and EndDocument reports it.
-    if (m_failed || !m_painter.begin(&m_printer)) {
-        m_failed = true;
+    if (failed_ || !painter_.begin(&printer_)) {
+        failed_ = true;
         return false;
     }
-    m_painter.setFont(m_font);
+    painter_.setFont(font_);
     return true;
 }
 
 void PrinterDevice::Print(const QString& text) {
     if (BeginDocument()) {
         // The painter draws at the baseline; the device's place is the text's top left.
-        m_painter.drawText(QPointF(ToDevice(m_x), ToDevice(m_y) + Metrics().ascent()), text);
+        painter_.drawText(QPointF(ToDevice(x_), ToDevice(y_) + Metrics().ascent()), text);
     }
-    m_x += TextWidth(text);
+    x_ += TextWidth(text);
 }
 
 void PrinterDevice::EndLine() {
-    m_x = 0.0;
-    m_y += TextHeight(QString());
+    x_ = 0.0;
+    y_ += TextHeight(QString());
 }
 
 void PrinterDevice::NewPage() {
-    if (BeginDocument() && !m_printer.newPage()) {
-        m_failed = true;
+    if (BeginDocument() && !printer_.newPage()) {
+        failed_ = true;
     }
-    m_x = 0.0;
-    m_y = 0.0;
+    x_ = 0.0;
+    y_ = 0.0;
 }
 
 bool PrinterDevice::EndDocument() {
-    bool printed = m_painter.isActive() && !m_failed;
-    if (m_painter.isActive() && !m_painter.end()) {
+    bool printed = painter_.isActive() && !failed_;
+    if (painter_.isActive() && !painter_.end()) {
         printed = false;
     }
-    if (m_printer.printerState() == QPrinter::Error) {
+    if (printer_.printerState() == QPrinter::Error) {
         printed = false;
     }
-    m_failed = false;
-    m_x = 0.0;
-    m_y = 0.0;
+    failed_ = false;
+    x_ = 0.0;
+    y_ = 0.0;
     return printed;
 }
 

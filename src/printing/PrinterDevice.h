@@ -20,15 +20,15 @@ public:
     double TextHeight(const QString& text) const override;
     double PrintableWidth() const override;
     double PrintableHeight() const override;
-    double CurrentX() const override { return m_x; }
-    void SetCurrentX(double x) override { m_x = x; }
-    double CurrentY() const override { return m_y; }
-    void SetCurrentY(double y) override { m_y = y; }
+    double CurrentX() const override { return x_; }
+    void SetCurrentX(double x) override { x_ = x; }
+    double CurrentY() const override { return y_; }
+    void SetCurrentY(double y) override { y_ = y; }
     void Print(const QString& text) override;
     void EndLine() override;
     void NewPage() override;
     bool EndDocument() override;
-    QFont Font() const override { return m_font; }
+    QFont Font() const override { return font_; }
     void SetFont(const QFont& font) override;
 
 private:
@@ -37,12 +37,12 @@ private:
     double ToDevice(double twips) const;
     double ToTwips(double deviceUnits) const;
 
-    QPrinter& m_printer;
-    QPainter m_painter;
-    QFont m_font;
-    double m_x = 0.0;
-    double m_y = 0.0;
-    bool m_failed = false;
+    QPrinter& printer_;
+    QPainter painter_;
+    QFont font_;
+    double x_ = 0.0;
+    double y_ = 0.0;
+    bool failed_ = false;
 };
 
 } // namespace tessaro

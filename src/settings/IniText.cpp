@@ -27,43 +27,43 @@ void Fail(QString* failure, const QString& why) {
 class MemoryCopy {
 public:
     explicit MemoryCopy(const QByteArray& ini) {
-        m_fd = ::memfd_create("tessaro-settings", MFD_CLOEXEC);
-        if (m_fd < 0) {
-            m_failure = QStringLiteral("no copy of it can be made in memory (%1)")
-                            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        fd_ = ::memfd_create("tessaro-settings", MFD_CLOEXEC);
+        if (fd_ < 0) {
+            failure_ = QStringLiteral("no copy of it can be made in memory (%1)")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }
         qsizetype written = 0;
         while (written < ini.size()) {
             const ssize_t done =
-                ::write(m_fd, ini.constData() + written, size_t(ini.size() - written));
+                ::write(fd_, ini.constData() + written, size_t(ini.size() - written));
             if (done < 0 && errno == EINTR)
                 continue;
             if (done <= 0) {
-                m_failure = QStringLiteral("its copy in memory cannot be written (%1)")
-                                .arg(QString::fromLocal8Bit(std::strerror(errno)));
+                failure_ = QStringLiteral("its copy in memory cannot be written (%1)")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno)));
                 return;
             }
             written += done;
         }
         static std::int64_t copies = 0;
         const timespec times[2] = {{0, UTIME_OMIT}, {time_t(++copies), 0}};
-        ::futimens(m_fd, times);
+        ::futimens(fd_, times);
     }
     ~MemoryCopy() {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     MemoryCopy(const MemoryCopy&) = delete;
     MemoryCopy& operator=(const MemoryCopy&) = delete;
 
     /// Why the copy cannot be read; empty when it can.
-    const QString& Failure() const { return m_failure; }
-    QString Path() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+    const QString& Failure() const { return failure_; }
+    QString Path() const { return QStringLiteral("/proc/self/fd/%1").arg(fd_); }
 
 private:
-    int m_fd = -1;
-    QString m_failure;
+    int fd_ = -1;
+    QString failure_;
 };
 
 // Opens a fresh temporary file in folder holding ini; its unique name keeps QSettings' cache

@@ -200,16 +200,17 @@ bool WriteChanges(const QString& path, const QList<IniValue>& values, QString* f
     return true;
 }
 
-// Stores every value in one replacement of the file; the earlier file stays when any part fails.
-bool StoreValues(const QList<IniValue>& writes) {
+// Stores every value in one replacement of the file; the earlier file stays when any part fails,
+// and a warning names the keys that keep their earlier values.
+void StoreValues(const QList<IniValue>& writes) {
     const QString& path = StorePath();
     // Without a store, the one warning was given when the run looked for it.
     if (path.isEmpty())
-        return false;
+        return;
     const QList<IniValue> values = LastOfEach(writes);
     QString failure;
     if (WriteChanges(path, values, &failure))
-        return true;
+        return;
     QStringList keys;
     for (const IniValue& value : values)
         keys << value.first;
@@ -217,7 +218,6 @@ bool StoreValues(const QList<IniValue>& writes) {
              qPrintable(QDir::toNativeSeparators(path)), qPrintable(failure),
              qPrintable(keys.join(QStringLiteral(", "))), keys.size() == 1 ? "s its" : " their",
              keys.size() == 1 ? "" : "s");
-    return false;
 }
 
 // Writes gathered by the open batches, in the order they were made.
@@ -231,6 +231,13 @@ Batch& OpenBatch() {
     return batch;
 }
 
+// Stores what the open batches gathered; a batch that gathered nothing touches no file.
+void StoreGathered() {
+    const QList<IniValue> writes = std::exchange(OpenBatch().writes, {});
+    if (!writes.isEmpty())
+        StoreValues(writes);
+}
+
 } // namespace
 
 SettingsBatch::SettingsBatch() {
@@ -239,13 +246,8 @@ SettingsBatch::SettingsBatch() {
 
 SettingsBatch::~SettingsBatch() {
     if (OpenBatch().depth == 1)
-        Commit();
+        StoreGathered();
     --OpenBatch().depth;
-}
-
-bool SettingsBatch::Commit() {
-    const QList<IniValue> writes = std::exchange(OpenBatch().writes, {});
-    return writes.isEmpty() || StoreValues(writes);
 }
 
 QString SettingsFilePath() {
@@ -269,17 +271,12 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
     return text.value_or(defaultText);
 }
 
-bool StoreSetting(const QString& section, const QString& key, const QString& text) {
-    const IniValue value{KeyPath(section, key), text};
-    if (OpenBatch().depth > 0) {
-        OpenBatch().writes.append(value);
-        return true;
-    }
-    return StoreValues({value});
-}
-
 void WriteSetting(const QString& section, const QString& key, const QString& text) {
-    StoreSetting(section, key, text);
+    const IniValue value{KeyPath(section, key), text};
+    if (OpenBatch().depth > 0)
+        OpenBatch().writes.append(value);
+    else
+        StoreValues({value});
 }
 
 } // namespace tessaro

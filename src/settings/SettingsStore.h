@@ -25,11 +25,9 @@ inline constexpr qint64 MaxStoreBytes = 1024 * 1024;
 
 /// Text stored under section/key, or defaultText when nothing is stored or the store is unreadable.
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultText);
-/// Stores text under section/key; a store that cannot be written leaves the earlier file intact.
+/// Stores text under section/key; a store that cannot be written leaves the earlier file intact
+/// and says so in a warning.
 void WriteSetting(const QString& section, const QString& key, const QString& text);
-/// As WriteSetting, and tells whether the text reached the file (inside a batch: whether the
-/// batch took it).
-bool StoreSetting(const QString& section, const QString& key, const QString& text);
 /// Full path of the store file, "Ostrin Tessaro.ini" in the user's configuration folder; empty
 /// when the user has no home folder, and then nothing is stored.
 QString SettingsFilePath();
@@ -37,15 +35,14 @@ QString SettingsFilePath();
 /// Gathers the writes made while it lives and stores them in one replacement of the file when the
 /// outermost batch ends. Each window close is one: the table closing within the calculator's close
 /// joins the calculator's batch. A text this run read from the store and writes back unchanged is
-/// not stored, so what another copy of the program stored meanwhile stays.
+/// not stored, so what another copy of the program stored meanwhile stays. A batch that gathered
+/// nothing leaves the file alone; one whose writes do not reach the file says so in a warning.
 class SettingsBatch {
 public:
     SettingsBatch();
     ~SettingsBatch();
     SettingsBatch(const SettingsBatch&) = delete;
     SettingsBatch& operator=(const SettingsBatch&) = delete;
-    /// Stores the gathered writes now; false (with a warning) when they did not reach the file.
-    bool Commit();
 };
 
 } // namespace tessaro

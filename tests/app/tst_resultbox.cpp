@@ -54,12 +54,12 @@ private slots:
     void moveOverTheResultResetsThePictures() {
         auto* calculate = app.calculator->findChild<PictureButton*>("Command1");
         auto* clear = app.calculator->findChild<PictureButton*>("Command2");
-        calculate->showHover();
-        clear->showHover();
+        calculate->ShowHover();
+        clear->ShowHover();
         QTest::mouseMove(app.Result(), QPoint(5, 5));
         QTest::mouseMove(app.Result(), QPoint(9, 6));
-        QCOMPARE(calculate->shownPicture(), PictureButton::Picture::Resting);
-        QCOMPARE(clear->shownPicture(), PictureButton::Picture::Resting);
+        QCOMPARE(calculate->ShownPicture(), PictureButton::Picture::Resting);
+        QCOMPARE(clear->ShownPicture(), PictureButton::Picture::Resting);
     }
 };
 

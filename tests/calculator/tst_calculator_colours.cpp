@@ -46,10 +46,10 @@ void tst_calculator_colours::clearSignReads() {
     auto* clear = window.findChild<PictureButton*>(QStringLiteral("Command2"));
     QVERIFY(clear);
     if (picture == Picture::Resting)
-        clear->showResting();
+        clear->ShowResting();
     else if (picture == Picture::Hover)
-        clear->showHover();
-    QCOMPARE(clear->shownPicture(), picture);
+        clear->ShowHover();
+    QCOMPARE(clear->ShownPicture(), picture);
 
     // The picture's place on the button; its corners show the ground behind the C.
     QRect area(QPoint(), clear->iconSize());

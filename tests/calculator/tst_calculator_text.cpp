@@ -1,23 +1,14 @@
 // What the calculator hands the engine and what it shows from the engine's answer.
 
 #include "calculator/FormulaText.h"
+#include "engine/ResultText.h"
 
-#include <QHash>
 #include <QTest>
 
 using namespace tessaro;
 
 class FormulaTextTest : public QObject {
     Q_OBJECT
-
-    // The tool tip of a readable formula, by formula and decimal separator.
-    const QHash<QString, QString> compositions{
-        {"H2O.", "H 2 11.19 %\nO 1 88.81 %"},
-        {"H2O,", "H 2 11,19 %\nO 1 88,81 %"},
-        {"CuSO4.5H2O.", "Cu 1 25.45 %\nS 1 12.84 %\nO 9 57.67 %\nH 10 4.04 %"},
-        {"K4[Fe(CN)6].", "K 4 42.46 %\nFe 1 15.16 %\nC 6 19.56 %\nN 6 22.81 %"},
-        {"U1000000,", "U 1000000 100,00 %"},
-    };
 
 private slots:
     void engineBytesCountCharacters_data() {
@@ -37,6 +28,8 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(EngineBytes(formula)), bytes);
     }
 
+    // The result box's text and tool tip: a readable formula's composition, else why and where
+    // it failed.
     void resultAndTip_data() {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("separator");
@@ -45,19 +38,19 @@ private slots:
         QTest::newRow("water") << "H2O"
                                << "."
                                << "18.01534"
-                               << "";
+                               << "H 2 11.19 %\nO 1 88.81 %";
         QTest::newRow("comma separator") << "H2O"
                                          << ","
                                          << "18,01534"
-                                         << "";
+                                         << "H 2 11,19 %\nO 1 88,81 %";
         QTest::newRow("hydrate") << "CuSO4.5H2O"
                                  << "."
                                  << "249.6783"
-                                 << "";
+                                 << "Cu 1 25.45 %\nS 1 12.84 %\nO 9 57.67 %\nH 10 4.04 %";
         QTest::newRow("nested brackets") << "K4[Fe(CN)6]"
                                          << "."
                                          << "368.3618"
-                                         << "";
+                                         << "K 4 42.46 %\nFe 1 15.16 %\nC 6 19.56 %\nN 6 22.81 %";
         QTest::newRow("empty formula") << ""
                                        << "."
                                        << ""
@@ -73,7 +66,7 @@ private slots:
         QTest::newRow("mass with an exponent") << "U1000000"
                                                << ","
                                                << "2,3803E+08"
-                                               << "";
+                                               << "U 1000000 100,00 %";
         QTest::newRow("non-ASCII character") << QString::fromUtf8("H\u00e9") << "."
                                              << "input error"
                                              << "unknown character at position 2";
@@ -89,14 +82,13 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QString, result);
         QFETCH(QString, tip);
-        QCOMPARE(ResultFor(formula, separator), result);
-        QCOMPARE(FailureTip(formula), tip);
-        const Calculation once = CalculationFor(formula, separator);
-        QCOMPARE(once.result, result);
-        if (result == u"input error" || result.isEmpty())
-            QCOMPARE(once.tip, tip);
-        else
-            QCOMPARE(once.tip, compositions.value(formula + separator));
+        const Calculation shown = CalculationFor(formula, separator);
+        QCOMPARE(shown.result, result);
+        QCOMPARE(shown.tip, tip);
+        // The mass as the command line writes it: both go through the same engine.
+        QCOMPARE(QString::fromStdString(
+                     basTestChem::ResultText(EngineBytes(formula), separator.toStdString())),
+                 result);
     }
 
     void plainFormulaText_data() {
@@ -132,11 +124,10 @@ private slots:
 
     void overlongFormulaIsAnInputError() {
         const QString formula = QString(32768, u'C');
-        QCOMPARE(ResultFor(formula, QStringLiteral(".")), QStringLiteral("input error"));
-        QVERIFY(FailureTip(formula).startsWith(QStringLiteral("the formula is longer")));
-        const Calculation once = CalculationFor(formula, QStringLiteral("."));
-        QCOMPARE(once.result, QStringLiteral("input error"));
-        QCOMPARE(once.tip, FailureTip(formula));
+        const Calculation shown = CalculationFor(formula, QStringLiteral("."));
+        QCOMPARE(shown.result, QStringLiteral("input error"));
+        QVERIFY2(shown.tip.startsWith(QStringLiteral("the formula is longer")),
+                 qPrintable(shown.tip));
     }
 };
 

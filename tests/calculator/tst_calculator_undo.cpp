@@ -11,6 +11,7 @@
 #include "calculator/FormulaText.h"
 #include "calculator/PictureButton.h"
 #include "calculator/frmTessaro.h"
+#include "engine/ResultText.h"
 #include "platform/RegisterFonts.h"
 #include "settings/SettingsStore.h"
 
@@ -60,8 +61,10 @@ private:
         return shown;
     }
 
+    // What the engine writes for the box's text, as the command line would.
     QString ResultOfTheFormula() const {
-        return ResultFor(Box()->toPlainText(), QLocale().decimalPoint());
+        return QString::fromStdString(basTestChem::ResultText(
+            EngineBytes(Box()->toPlainText()), QLocale().decimalPoint().toStdString()));
     }
 
     // A key as the window system delivers it, stamped with the test's clock.

@@ -11,6 +11,7 @@
 #include "calculator/frmTessaro.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmHelp.h"
+#include "engine/ResultText.h"
 #include "platform/RegisterFonts.h"
 #include "settings/SettingsStore.h"
 
@@ -20,12 +21,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -35,6 +38,9 @@
 
 using namespace tessaro;
 using Picture = PictureButton::Picture;
+
+// The most characters the formula box holds: the longest formula the engine reads.
+constexpr int MostCharacters = 32767;
 
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
@@ -93,6 +99,9 @@ private slots:
     }
 
     void init() {
+        // Every formula box finds Qt's text control inside it; the first one of the run would
+        // say so otherwise.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QWidgetTextControl")));
         QFile::remove(SettingsFilePath());
         Open();
     }
@@ -231,15 +240,18 @@ private slots:
     }
 
     void closingByTitleBarAsksNothing() {
+        // A question would run its own event loop inside close(), where the timer fires first.
+        bool fired = false;
         bool asked = false;
-        QTimer::singleShot(500, this, [&] {
+        QTimer::singleShot(0, this, [&] {
+            fired = true;
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 asked = true;
                 modal->close();
             }
         });
         QVERIFY(window->close());
-        QTest::qWait(600);
+        QTRY_VERIFY(fired);
         QVERIFY(!asked);
         QCOMPARE(Stored("auto"), QStringLiteral("False"));
     }
@@ -329,15 +341,15 @@ private slots:
                 point = QPoint(0, place->height() / 2); // strip outside Frame1
             QTest::mouseMove(place, point);
         }
-        QCOMPARE(Control<PictureButton>("Command1")->shownPicture(), command1);
-        QCOMPARE(Control<PictureButton>("Command2")->shownPicture(), command2);
+        QCOMPARE(Control<PictureButton>("Command1")->ShownPicture(), command1);
+        QCOMPARE(Control<PictureButton>("Command2")->ShownPicture(), command2);
     }
 
     void heldDownButtonShowsHover() {
         auto* clear = Control<PictureButton>("Command2");
         QTest::mouseMove(Control<QLabel>("Label1"), QPoint(2, 2));
         QTest::mousePress(clear, Qt::LeftButton, {}, QPoint(3, 3));
-        QCOMPARE(clear->shownPicture(), Picture::Hover);
+        QCOMPARE(clear->ShownPicture(), Picture::Hover);
         QTest::mouseRelease(clear, Qt::LeftButton, {}, QPoint(3, 3));
     }
 
@@ -494,26 +506,36 @@ private slots:
     }
 
     void overlongInputIsCutAtTheLimit_data() {
-        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("how"); // "paste", "drop" or "input method"
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
         QTest::addColumn<int>("anchor");
         QTest::addColumn<int>("pasted");
         QTest::addColumn<bool>("cut");
-        const int limit = FormulaBox::MaxLength;
-        QTest::newRow("empty box, one too many") << false << "" << 0 << 0 << limit + 1 << true;
-        QTest::newRow("empty box, far too many") << false << "" << 0 << 0 << 100000 << true;
-        QTest::newRow("middle of a formula") << false << "NaCl" << 2 << 2 << 100000 << true;
-        QTest::newRow("fits exactly") << false << "H2O" << 3 << 3 << limit - 3 << false;
-        QTest::newRow("replacing the selection") << false << "NaCl" << 4 << 0 << limit << false;
-        QTest::newRow("replacing part of it") << false << "NaCl" << 3 << 1 << limit << true;
-        QTest::newRow("dropped on an empty box") << true << "" << 0 << 0 << limit + 5 << true;
+        const int limit = MostCharacters;
+        QTest::newRow("empty box, one too many") << "paste"
+                                                 << "" << 0 << 0 << limit + 1 << true;
+        QTest::newRow("empty box, far too many") << "paste"
+                                                 << "" << 0 << 0 << 100000 << true;
+        QTest::newRow("middle of a formula") << "paste"
+                                             << "NaCl" << 2 << 2 << 100000 << true;
+        QTest::newRow("fits exactly") << "paste"
+                                      << "H2O" << 3 << 3 << limit - 3 << false;
+        QTest::newRow("replacing the selection") << "paste"
+                                                 << "NaCl" << 4 << 0 << limit << false;
+        QTest::newRow("replacing part of it") << "paste"
+                                              << "NaCl" << 3 << 1 << limit << true;
+        QTest::newRow("dropped on an empty box") << "drop"
+                                                 << "" << 0 << 0 << limit + 5 << true;
+        QTest::newRow("input method commits past the room")
+            << "input method" << QStringLiteral("H").repeated(limit - 2) << limit - 2 << limit - 2
+            << 4 << true;
     }
 
     // As a one-line field with a maximum length: what fits goes in at the caret, the caret
     // stands at the cut, and the text around the insertion stays.
     void overlongInputIsCutAtTheLimit() {
-        QFETCH(bool, drop);
+        QFETCH(QString, how);
         QFETCH(QString, before);
         QFETCH(int, caret);
         QFETCH(int, anchor);
@@ -530,8 +552,8 @@ private slots:
         const int start = std::min(caret, anchor);
         const int end = std::max(caret, anchor);
         const int kept = int(before.size()) - (end - start);
-        const int inserted = std::min(pasted, FormulaBox::MaxLength - kept);
-        if (drop) {
+        const int inserted = std::min(pasted, MostCharacters - kept);
+        if (how == u"drop") {
             QMimeData data;
             data.setText(text);
             QWidget* area = Box()->viewport();
@@ -542,6 +564,11 @@ private slots:
             QApplication::sendEvent(area, &move);
             QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(area, &dropped);
+        } else if (how == u"input method") {
+            Box()->setFocus();
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(Box(), &commit);
         } else {
             QApplication::clipboard()->setText(text);
             Box()->setFocus();
@@ -552,7 +579,9 @@ private slots:
         QVERIFY(Box()->toPlainText() == expected);
         QCOMPARE(Box()->textCursor().position(), start + inserted);
         QCOMPARE(cuts.count(), cut ? 1 : 0);
-        QCOMPARE(Result()->text(), ResultFor(expected, QLocale().decimalPoint()));
+        QCOMPARE(Result()->text(),
+                 QString::fromStdString(basTestChem::ResultText(
+                     EngineBytes(expected), QLocale().decimalPoint().toStdString())));
         // The window goes on answering: clearing still empties both boxes.
         QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(Box()->toPlainText(), QString());
@@ -560,7 +589,7 @@ private slots:
     }
 
     void fullBoxRefusesTypedCharacters() {
-        const QString full = QStringLiteral("H").repeated(FormulaBox::MaxLength);
+        const QString full = QStringLiteral("H").repeated(MostCharacters);
         window->SetFormulaText(full + QStringLiteral("He")); // as the table's append at the end
         QCOMPARE(window->FormulaText(), full);
         QSignalSpy cuts(Box(), &FormulaBox::inputCut);
@@ -632,6 +661,20 @@ private slots:
             QTest::keyClick(Box(), Qt::Key(key));
         QCOMPARE(Box()->toPlainText(), after);
         QCOMPARE(listener.Lines(), QStringList{heard});
+    }
+
+    // The box keeps the reports of Qt's text control off: a change of look alone is heard as
+    // nothing, where the control would tell of the whole formula written again.
+    void changedLookIsNotHeard() {
+        window->SetFormulaText(QStringLiteral("CuSO4.5H2O"));
+        const HeardChanges listener(Box());
+        QTextCursor all(Box()->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        all.mergeCharFormat(bold);
+        QCOMPARE(Box()->toPlainText(), QStringLiteral("CuSO4.5H2O"));
+        QCOMPARE(listener.Lines(), QStringList());
     }
 
     void menus_data() {

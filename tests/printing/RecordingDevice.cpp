@@ -11,43 +11,43 @@ QString Number(double value) {
 
 RecordingDevice::RecordingDevice(double charWidth, double lineHeight, double printableWidth,
                                  double printableHeight)
-    : m_charWidth(charWidth), m_lineHeight(lineHeight), m_printableWidth(printableWidth),
-      m_printableHeight(printableHeight) {}
+    : charWidth_(charWidth), lineHeight_(lineHeight), printableWidth_(printableWidth),
+      printableHeight_(printableHeight) {}
 
 double RecordingDevice::TextWidth(const QString& text) const {
-    return m_charWidth * static_cast<double>(text.size());
+    return charWidth_ * static_cast<double>(text.size());
 }
 
 void RecordingDevice::Print(const QString& text) {
-    if (!m_open) {
-        m_open = true;
-        m_pages = 1;
+    if (!open_) {
+        open_ = true;
+        pages_ = 1;
     }
-    m_printed << QStringLiteral("%1@%2,%3:%4").arg(m_pages).arg(Number(m_x), Number(m_y), text);
-    m_x += TextWidth(text);
+    printed_ << QStringLiteral("%1@%2,%3:%4").arg(pages_).arg(Number(x_), Number(y_), text);
+    x_ += TextWidth(text);
 }
 
 void RecordingDevice::EndLine() {
-    m_x = 0.0;
-    m_y += m_lineHeight;
+    x_ = 0.0;
+    y_ += lineHeight_;
 }
 
 void RecordingDevice::NewPage() {
-    if (!m_open) {
-        m_open = true;
-        m_pages = 1;
+    if (!open_) {
+        open_ = true;
+        pages_ = 1;
     }
-    ++m_pages;
-    m_x = 0.0;
-    m_y = 0.0;
+    ++pages_;
+    x_ = 0.0;
+    y_ = 0.0;
 }
 
 bool RecordingDevice::EndDocument() {
-    const bool printed = m_open;
-    m_open = false;
-    ++m_documentsEnded;
-    m_x = 0.0;
-    m_y = 0.0;
+    const bool printed = open_;
+    open_ = false;
+    ++documentsEnded_;
+    x_ = 0.0;
+    y_ = 0.0;
     return printed;
 }
 

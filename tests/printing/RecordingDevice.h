@@ -15,39 +15,39 @@ public:
                     double printableHeight);
 
     double TextWidth(const QString& text) const override;
-    double TextHeight(const QString&) const override { return m_lineHeight; }
-    double PrintableWidth() const override { return m_printableWidth; }
-    double PrintableHeight() const override { return m_printableHeight; }
-    double CurrentX() const override { return m_x; }
-    void SetCurrentX(double x) override { m_x = x; }
-    double CurrentY() const override { return m_y; }
-    void SetCurrentY(double y) override { m_y = y; }
+    double TextHeight(const QString&) const override { return lineHeight_; }
+    double PrintableWidth() const override { return printableWidth_; }
+    double PrintableHeight() const override { return printableHeight_; }
+    double CurrentX() const override { return x_; }
+    void SetCurrentX(double x) override { x_ = x; }
+    double CurrentY() const override { return y_; }
+    void SetCurrentY(double y) override { y_ = y; }
     void Print(const QString& text) override;
     void EndLine() override;
     void NewPage() override;
     bool EndDocument() override;
-    QFont Font() const override { return m_font; }
-    void SetFont(const QFont& font) override { m_font = font; }
+    QFont Font() const override { return font_; }
+    void SetFont(const QFont& font) override { font_ = font; }
 
     /// Every print of the ended documents and the open one, as "page@x,y:text".
-    QStringList Printed() const { return m_printed; }
+    QStringList Printed() const { return printed_; }
     /// Pages of the open or last ended document; 0 before anything was printed.
-    int Pages() const { return m_pages; }
+    int Pages() const { return pages_; }
     /// How many documents were ended.
-    int DocumentsEnded() const { return m_documentsEnded; }
+    int DocumentsEnded() const { return documentsEnded_; }
 
 private:
-    double m_charWidth;
-    double m_lineHeight;
-    double m_printableWidth;
-    double m_printableHeight;
-    double m_x = 0.0;
-    double m_y = 0.0;
-    QFont m_font;
-    QStringList m_printed;
-    bool m_open = false;
-    int m_pages = 0;
-    int m_documentsEnded = 0;
+    double charWidth_;
+    double lineHeight_;
+    double printableWidth_;
+    double printableHeight_;
+    double x_ = 0.0;
+    double y_ = 0.0;
+    QFont font_;
+    QStringList printed_;
+    bool open_ = false;
+    int pages_ = 0;
+    int documentsEnded_ = 0;
 };
 
 } // namespace tessaro

@@ -2,6 +2,7 @@
 // machine lets the test mount one) and under a file-size limit.
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -48,17 +49,17 @@ class PdfFileTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(dir_.isValid()); }
     void completeFileReplacesTheOldOne();
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
 
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir dir_;
 };
 
 void PdfFileTest::completeFileReplacesTheOldOne() {
-    const QString folder = m_dir.filePath(QStringLiteral("whole"));
+    const QString folder = dir_.filePath(QStringLiteral("whole"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/H.pdf");
     QFile old(path);
@@ -66,7 +67,11 @@ void PdfFileTest::completeFileReplacesTheOldOne() {
     old.write("old");
     old.close();
     QString failure;
-    QVERIFY(SavePdfFile(path, PrintPages, &failure));
+    // The usual mask of a desktop session, whatever the test runs under.
+    const mode_t mask = ::umask(022);
+    const bool saved = SavePdfFile(path, PrintPages, &failure);
+    ::umask(mask);
+    QVERIFY(saved);
     QCOMPARE(failure, QString());
     const QByteArray pdf = FileBytes(path);
     QVERIFY(pdf.startsWith("%PDF-"));
@@ -75,6 +80,9 @@ void PdfFileTest::completeFileReplacesTheOldOne() {
     // Readable by others as any new file of the user is, not private like a temporary file.
     QVERIFY(QFile::permissions(path).testFlag(QFile::ReadOwner));
     QVERIFY(QFile::permissions(path).testFlag(QFile::WriteOwner));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0644));
 }
 
 void PdfFileTest::failedSaveLeavesNothing_data() {
@@ -88,6 +96,7 @@ void PdfFileTest::failedSaveLeavesNothing_data() {
     QTest::newRow("file size limit, new file") << "limit" << false << cut;
     QTest::newRow("file size limit, old file kept") << "limit" << true << cut;
     QTest::newRow("printing fails") << "print" << true << cut;
+    QTest::newRow("printing fails after a whole page") << "page then fail" << false << cut;
     QTest::newRow("folder is gone")
         << "gone" << false << "No temporary file can be made in %1 (No such file or directory).";
 }
@@ -96,7 +105,7 @@ void PdfFileTest::failedSaveLeavesNothing() {
     QFETCH(QString, how);
     QFETCH(bool, oldFile);
     QFETCH(QString, failure);
-    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    const QString folder = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
     const QByteArray mountPoint = QFile::encodeName(folder);
     bool mounted = false;
@@ -120,12 +129,17 @@ void PdfFileTest::failedSaveLeavesNothing() {
         limit.emplace(4096);
         QVERIFY(limit->Active());
     }
+    std::function<bool(QPrinter&)> print = PrintPages;
+    if (how == QLatin1String("print"))
+        print = [](QPrinter&) {
+            return false;
+        };
+    else if (how == QLatin1String("page then fail"))
+        print = [](QPrinter& printer) {
+            return !PrintPages(printer);
+        };
     QString said;
-    const bool saved =
-        SavePdfFile(target,
-                    how == QLatin1String("print") ? [](QPrinter&) { return false; }
-                                                  : std::function<bool(QPrinter&)>(PrintPages),
-                    &said);
+    const bool saved = SavePdfFile(target, print, &said);
     limit.reset();
     const QStringList left = EveryEntry(folder);
     const QByteArray content = FileBytes(path);

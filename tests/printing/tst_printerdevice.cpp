@@ -102,18 +102,18 @@ private slots:
     void failedBeginIsReported();
 
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir dir_;
 };
 
 void PrinterDeviceTest::initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         QSKIP("pdftotext (poppler-utils) is not installed; the printed PDF cannot be read back");
     }
-    QVERIFY(m_dir.isValid());
+    QVERIFY(dir_.isValid());
 }
 
 void PrinterDeviceTest::elementInfoPage() {
-    const QString path = m_dir.filePath(QStringLiteral("element.pdf"));
+    const QString path = dir_.filePath(QStringLiteral("element.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, path);
     PrinterDevice device(printer);
@@ -144,7 +144,7 @@ void PrinterDeviceTest::elementInfoPage() {
 }
 
 void PrinterDeviceTest::elementInfoPlaces() {
-    const QString path = m_dir.filePath(QStringLiteral("places.pdf"));
+    const QString path = dir_.filePath(QStringLiteral("places.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, path);
     PrinterDevice device(printer);
@@ -193,7 +193,7 @@ void PrinterDeviceTest::pageBreaks() {
     QFETCH(bool, trailingLineFeed);
     QFETCH(int, pages);
 
-    const QString path = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    const QString path = dir_.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, path);
     PrinterDevice device(printer);
@@ -222,7 +222,7 @@ void PrinterDeviceTest::pageBreaks() {
 
 void PrinterDeviceTest::failedBeginIsReported() {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, m_dir.filePath(QStringLiteral("missing/folder/out.pdf")));
+    SetUpPdf(printer, dir_.filePath(QStringLiteral("missing/folder/out.pdf")));
     PrinterDevice device(printer);
     CWordWrap wrap(device);
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");

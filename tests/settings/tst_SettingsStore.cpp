@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/RegularFile.h"
 #include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
 #include "settings/StorePlace.h"
@@ -81,6 +82,38 @@ bool BindSocket(const QByteArray& path) {
     return bound;
 }
 
+// Files made, renamed into or changed in one folder while it lives.
+class FolderChanges {
+public:
+    explicit FolderChanges(const QString& folder)
+        : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        active_ = watch_ >= 0 && ::inotify_add_watch(watch_, QFile::encodeName(folder).constData(),
+                                                     IN_CREATE | IN_MOVED_TO | IN_MODIFY) >= 0;
+    }
+    ~FolderChanges() {
+        if (watch_ >= 0)
+            ::close(watch_);
+    }
+    FolderChanges(const FolderChanges&) = delete;
+    FolderChanges& operator=(const FolderChanges&) = delete;
+
+    /// Whether the folder is watched.
+    bool Active() const { return active_; }
+    /// The name of the first file made or changed so far; empty when there is none.
+    QString First() const {
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = ::read(watch_, events, sizeof events);
+        if (got <= 0)
+            return {};
+        const auto* event = reinterpret_cast<const inotify_event*>(events);
+        return event->len > 0 ? QFile::decodeName(event->name) : QStringLiteral("(the folder)");
+    }
+
+private:
+    int watch_;
+    bool active_ = false;
+};
+
 } // namespace
 
 class SettingsStoreTest : public QObject {
@@ -112,6 +145,11 @@ private slots:
     void failedBatchKeepsOldFile();
     void readOnlyFolderReadsAndKeepsFile();
     void readMakesNoFile();
+    void emptyBatchTouchesNoFile_data();
+    void emptyBatchTouchesNoFile();
+    void storeOfExactly1MiBIsRead();
+    void regularFileOutcomes_data();
+    void regularFileOutcomes();
     void unchangedTextKeepsAnotherCopysValue_data();
     void unchangedTextKeepsAnotherCopysValue();
     void heldLockKeepsStoreIntact();
@@ -120,28 +158,28 @@ private slots:
     void storePlaceFollowsEnvironment();
 
 private:
-    QString storePath() const { return m_config + QStringLiteral("/Ostrin Tessaro.ini"); }
+    QString storePath() const { return config_ + QStringLiteral("/Ostrin Tessaro.ini"); }
     void writeStore(const QByteArray& content) const;
     QByteArray storeContent() const;
     QStringList sectionLines(const QString& section) const;
     QStringList folderEntries() const;
 
-    QTemporaryDir m_root;
-    QString m_config;
+    QTemporaryDir root_;
+    QString config_;
 };
 
 void SettingsStoreTest::initTestCase() {
-    QVERIFY(m_root.isValid());
-    m_config = m_root.filePath(QStringLiteral("config"));
+    QVERIFY(root_.isValid());
+    config_ = root_.filePath(QStringLiteral("config"));
     // Must happen before QSettings first resolves the user's configuration folder.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_));
 }
 
 void SettingsStoreTest::init() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QFile::remove(m_config);
-    QDir(m_config).removeRecursively();
-    QVERIFY(QDir().mkpath(m_config));
+    QFile::remove(config_);
+    QDir(config_).removeRecursively();
+    QVERIFY(QDir().mkpath(config_));
 }
 
 void SettingsStoreTest::cleanup() {
@@ -172,14 +210,14 @@ QStringList SettingsStoreTest::sectionLines(const QString& section) const {
 }
 
 QStringList SettingsStoreTest::folderEntries() const {
-    return QDir(m_config).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                    QDir::NoDotAndDotDot);
+    return QDir(config_).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                   QDir::NoDotAndDotDot);
 }
 
 void SettingsStoreTest::storeIsOneIniFileInTheConfigFolder() {
     QCOMPARE(SettingsFilePath(), storePath());
     WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("510"));
-    QCOMPARE(QDir(m_config).entryList(QDir::Files), QStringList{"Ostrin Tessaro.ini"});
+    QCOMPARE(QDir(config_).entryList(QDir::Files), QStringList{"Ostrin Tessaro.ini"});
 }
 
 void SettingsStoreTest::emptyStoreGivesDefaults_data() {
@@ -354,8 +392,8 @@ void SettingsStoreTest::unusableStoreGivesDefaults_data() {
 void SettingsStoreTest::unusableStoreGivesDefaults() {
     QFETCH(bool, folderIsFile);
     if (folderIsFile) {
-        QVERIFY(QDir(m_config).removeRecursively());
-        QFile blocker(m_config);
+        QVERIFY(QDir(config_).removeRecursively());
+        QFile blocker(config_);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     } else {
         QVERIFY(QDir().mkpath(storePath()));
@@ -363,31 +401,31 @@ void SettingsStoreTest::unusableStoreGivesDefaults() {
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 510.0f);
     QCOMPARE(ReadBool(SectionProfile, KeyElements), true);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
-    QVERIFY(!StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("600")));
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("600"));
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 510.0f);
+    // The blocker stays what it was.
+    QCOMPARE(QFileInfo(folderIsFile ? config_ : storePath()).isDir(), !folderIsFile);
 }
 
 void SettingsStoreTest::failedWriteKeepsOldFile() {
     writeStore(GoodStore);
     // A file-size limit below the new content makes writing fail as on a full disk.
-    bool stored = true;
     {
         const testing::FileSizeLimit limit(rlim_t(GoodStore.size()));
         QVERIFY(limit.Active());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
-        stored = StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("600000"));
+        WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("600000"));
     }
-    QVERIFY(!stored);
     QCOMPARE(storeContent(), GoodStore);
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 600.0f);
-    QCOMPARE(QDir(m_config).entryList(QDir::Files), QStringList{"Ostrin Tessaro.ini"});
+    QCOMPARE(QDir(config_).entryList(QDir::Files), QStringList{"Ostrin Tessaro.ini"});
 }
 
 void SettingsStoreTest::writeReplacesTheFileWhole() {
     writeStore(GoodStore);
     QFile before(storePath());
     QVERIFY(before.open(QIODevice::ReadOnly));
-    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
     // The handle still sees the old text: the new file was renamed over it, not rewritten.
     QCOMPARE(before.readAll(), GoodStore);
     QVERIFY(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("CLeft=650")));
@@ -398,22 +436,21 @@ void SettingsStoreTest::fullTemporaryFolderStillStores() {
     writeStore(GoodStore);
     const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray tmpdir = qgetenv("TMPDIR");
-    const QString blocker = m_root.filePath(QStringLiteral("tmp-is-a-file"));
+    const QString blocker = root_.filePath(QStringLiteral("tmp-is-a-file"));
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::WriteOnly));
     qputenv("TMPDIR", QFile::encodeName(blocker));
     const float left = ReadPlace(SectionProfile, KeyCLeft);
-    const bool stored = StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
     if (hadTmpdir)
         qputenv("TMPDIR", tmpdir);
     else
         qunsetenv("TMPDIR");
     // Every temporary file lives beside the store, so an unusable TMPDIR changes nothing.
     QCOMPARE(left, 600.0f);
-    QVERIFY(stored);
     QVERIFY(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("CLeft=650")));
     QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
-    QCOMPARE(QDir(m_config).entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(config_).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Ostrin Tessaro.ini"});
 }
 
@@ -454,7 +491,7 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched() {
     QCOMPARE(ReadBool(SectionProfile, KeyElements), true);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written: ") +
                                                           QRegularExpression::escape(failure)));
-    QVERIFY(!StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("600")));
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("600"));
 
     const QFileInfo info(storePath());
     if (kind == QLatin1String("fifo") || kind == QLatin1String("socket")) {
@@ -466,8 +503,8 @@ void SettingsStoreTest::specialStoreGivesDefaultsUntouched() {
     } else {
         QCOMPARE(storeContent(), big);
     }
-    QCOMPARE(QDir(m_config).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                      QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(config_).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                     QDir::NoDotAndDotDot),
              QStringList{"Ostrin Tessaro.ini"});
 }
 
@@ -477,7 +514,9 @@ void SettingsStoreTest::brokenSectionHeaderStillStores() {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Empty key")));
     writeStore("=x\n" + GoodStore + "[\nCp=700\n");
     // A text this run has not stored before: one it stored and gives again changes nothing.
-    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("660")));
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("660"));
+    QVERIFY2(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("CLeft=660")),
+             storeContent().constData());
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 660.0f);
     QCOMPARE(ReadPlace(SectionProfile, KeyTTop), 900.0f);
     QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
@@ -489,7 +528,9 @@ void SettingsStoreTest::nulInListStillStores() {
     writeStore(GoodStore + line);
     const QString before = ReadSetting(QStringLiteral("extra"), QStringLiteral("k"), QString());
     QCOMPARE(before, QString::fromUtf8("a\0b,c", 5));
-    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
+    QVERIFY2(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("CLeft=650")),
+             storeContent().constData());
     QCOMPARE(ReadSetting(QStringLiteral("extra"), QStringLiteral("k"), QString()), before);
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 650.0f);
 }
@@ -528,7 +569,7 @@ void SettingsStoreTest::failedBatchKeepsOldFile() {
         WritePlace(SectionProfile, KeyCTop, 1200000);
     }
     QCOMPARE(storeContent(), GoodStore);
-    QCOMPARE(QDir(m_config).entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(config_).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Ostrin Tessaro.ini"});
 }
 
@@ -536,41 +577,95 @@ void SettingsStoreTest::readOnlyFolderReadsAndKeepsFile() {
     writeStore(GoodStore);
     // Permissions do not stop root, so the folder is made immutable where that is allowed.
     const bool immutable =
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_config}) == 0;
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), config_}) == 0;
     if (!immutable)
-        QVERIFY(QFile::setPermissions(m_config, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(config_, QFile::ReadOwner | QFile::ExeOwner));
     if (!immutable && ::geteuid() == 0)
         QSKIP("root ignores folder permissions and chattr is not allowed here");
     const float left = ReadPlace(SectionProfile, KeyCLeft);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral(
                              "cannot be written: no temporary file can be made in .*config")));
-    const bool stored = StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
     if (immutable)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_config});
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), config_});
     else
-        QFile::setPermissions(m_config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(config_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(left, 600.0f);
-    QVERIFY(!stored);
     QCOMPARE(storeContent(), GoodStore);
 }
 
 void SettingsStoreTest::readMakesNoFile() {
     writeStore(GoodStore);
-    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    QVERIFY(watch >= 0);
-    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(m_config).constData(),
-                                IN_CREATE | IN_MOVED_TO | IN_MODIFY) >= 0);
+    const FolderChanges changes(config_);
+    QVERIFY(changes.Active());
     const float left = ReadPlace(SectionProfile, KeyCLeft);
     const ColorValue metal = ReadColor(SectionColors, KeyColMetal);
-    alignas(inotify_event) char events[4096];
-    const ssize_t got = ::read(watch, events, sizeof events);
-    ::close(watch);
     QCOMPARE(left, 600.0f);
     QCOMPARE(metal, 9);
-    QVERIFY2(got < 0, qPrintable(QStringLiteral("the read made a file: %1")
-                                     .arg(QString::fromLocal8Bit(
-                                         reinterpret_cast<inotify_event*>(events)->name))));
+    QCOMPARE(changes.First(), QString());
+}
+
+void SettingsStoreTest::emptyBatchTouchesNoFile_data() {
+    QTest::addColumn<QString>("store");
+    QTest::newRow("good store") << "good";
+    QTest::newRow("no store yet") << "none";
+    QTest::newRow("store is a folder") << "folder";
+}
+
+void SettingsStoreTest::emptyBatchTouchesNoFile() {
+    QFETCH(QString, store);
+    if (store == QLatin1String("good"))
+        writeStore(GoodStore);
+    else if (store == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(storePath()));
+    const QStringList before = folderEntries();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    const FolderChanges changes(config_);
+    QVERIFY(changes.Active());
+    {
+        // A close that changed nothing, with the table's close inside it.
+        const SettingsBatch outer;
+        const SettingsBatch inner;
+    }
+    QCOMPARE(changes.First(), QString());
+    QCOMPARE(folderEntries(), before);
+    if (store == QLatin1String("good"))
+        QCOMPARE(storeContent(), GoodStore);
+}
+
+void SettingsStoreTest::storeOfExactly1MiBIsRead() {
+    QByteArray store = GoodStore + "; padding ";
+    store += QByteArray(1048576 - store.size() - 1, 'x') + '\n';
+    QCOMPARE(store.size(), 1048576);
+    writeStore(store);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be read")));
+    QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 600.0f);
+    QCOMPARE(ReadColor(SectionColors, KeyColMetal), 9);
+}
+
+void SettingsStoreTest::regularFileOutcomes_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<RegularFileBytes::Outcome>("outcome");
+    QTest::addColumn<QString>("failure");
+    // The kernel gives the size of such a file as 0, yet it holds far more than 64 bytes.
+    QTest::newRow("proc file beyond the limit")
+        << "/proc/self/status" << qint64(64) << RegularFileBytes::Outcome::Unreadable
+        << "it is larger than 64 bytes";
+    QTest::newRow("a file for a folder")
+        << "/etc/passwd/x" << qint64(64) << RegularFileBytes::Outcome::Missing << "";
+}
+
+void SettingsStoreTest::regularFileOutcomes() {
+    QFETCH(QString, path);
+    QFETCH(qint64, limit);
+    QFETCH(RegularFileBytes::Outcome, outcome);
+    QFETCH(QString, failure);
+    const RegularFileBytes file = ReadRegularFile(path, limit);
+    QCOMPARE(file.outcome, outcome);
+    QCOMPARE(file.failure, failure);
+    QVERIFY(file.bytes.isEmpty());
 }
 
 void SettingsStoreTest::unchangedTextKeepsAnotherCopysValue_data() {
@@ -622,11 +717,13 @@ void SettingsStoreTest::heldLockKeepsStoreIntact() {
                              "cannot be written: process \\d+ .* held its lock file .*"
                              "Ostrin Tessaro.ini.lock for longer than \\d+ s; profile/CLeft keeps "
                              "its earlier value")));
-    QVERIFY(!StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
     QCOMPARE(storeContent(), GoodStore);
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 600.0f);
     other.unlock();
-    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("650")));
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("650"));
+    QVERIFY2(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("CLeft=650")),
+             storeContent().constData());
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 650.0f);
     QCOMPARE(folderEntries(), QStringList{"Ostrin Tessaro.ini"});
 }
@@ -647,7 +744,7 @@ void SettingsStoreTest::leftoversOfKilledRunsAreRemoved() {
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     QVERIFY(QFile::exists(lockPath));
 
-    const QDir folder(m_config);
+    const QDir folder(config_);
     const auto make = [&folder](const QString& name, int ageSeconds) {
         QFile file(folder.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -669,7 +766,9 @@ void SettingsStoreTest::leftoversOfKilledRunsAreRemoved() {
     make(QStringLiteral(".tessaro-settings-notes"), 120);
     make(QStringLiteral("other.ini"), 120);
 
-    QVERIFY(StoreSetting(SectionProfile, KeyCLeft, QStringLiteral("655")));
+    WriteSetting(SectionProfile, KeyCLeft, QStringLiteral("655"));
+    QVERIFY2(sectionLines(QStringLiteral("profile")).contains(QStringLiteral("CLeft=655")),
+             storeContent().constData());
     QCOMPARE(ReadPlace(SectionProfile, KeyCLeft), 655.0f);
     // Everything but an earlier version's fresh copy is made under the lock this write held.
     QStringList kept = folderEntries();

@@ -1,8 +1,9 @@
 #pragma once
 
 // What assistive technology hears of the text changes of one widget while a listener lives; the
-// platform's accessibility is on meanwhile, as when a screen reader connects. Window tests that
-// link Qt6::GuiPrivate use it.
+// platform's accessibility is on meanwhile, as when a screen reader connects. This is the one
+// place where tests reach into Qt's private headers (window tests that use it link
+// Qt6::GuiPrivate); whatever it changes, the listener's end puts back, however the test ends.
 
 #include <QAccessible>
 #include <QStringList>
@@ -11,21 +12,21 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 /// Collects the text changes of one object, one line each: "insert 2 O", "remove 5 .",
-/// "update 0 H2 O2".
+/// "update 0 H2 O2". One listener at a time.
 class HeardChanges {
 public:
-    explicit HeardChanges(QObject* object) {
+    explicit HeardChanges(QObject* object) : platform_(Platform()) {
+        if (!platform_)
+            qFatal("the platform has no accessibility");
         listened = object;
         heard.clear();
-        QAccessible::installUpdateHandler(&Hear);
-        if (QPlatformAccessibility* platform = Platform())
-            platform->setActive(true);
-        else
-            qFatal("the platform has no accessibility");
+        earlierHandler_ = QAccessible::installUpdateHandler(&Hear);
+        wasActive_ = platform_->isActive();
+        platform_->setActive(true);
     }
     ~HeardChanges() {
-        QAccessible::installUpdateHandler(nullptr);
-        Platform()->setActive(false);
+        QAccessible::installUpdateHandler(earlierHandler_);
+        platform_->setActive(wasActive_);
         listened = nullptr;
     }
     HeardChanges(const HeardChanges&) = delete;
@@ -35,6 +36,10 @@ public:
     QStringList Lines() const { return heard; }
 
 private:
+    QPlatformAccessibility* platform_;
+    QAccessible::UpdateHandler earlierHandler_ = nullptr;
+    bool wasActive_ = false;
+
     static inline QStringList heard;
     static inline QObject* listened = nullptr;
 
