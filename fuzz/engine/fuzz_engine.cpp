@@ -3,7 +3,7 @@
 // reading of copied Unicode (whole or in pieces) must agree with its value.
 
 #include "LiteralEngine.h"
-#include "basTestChem.h"
+#include "engine/basTestChem.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+namespace basTestChem = tessaro::basTestChem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 40000)

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "basTestChem.h"
+#include "engine/basTestChem.h"
 
 #include <tessaro_version.h>
 

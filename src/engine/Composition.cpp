@@ -1,12 +1,12 @@
-#include "Composition.h"
+#include "engine/Composition.h"
 
-#include "Evaluator.h"
-#include "ResultText.h"
-#include "WeightTable.h"
+#include "engine/Evaluator.h"
+#include "engine/ResultText.h"
+#include "engine/WeightTable.h"
 
 #include <charconv>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 
 Analysis Analyse(std::string_view formula) {
     thread_local std::vector<detail::Atom> atoms;
@@ -63,4 +63,4 @@ std::string CompositionText(std::string_view formula, std::string_view decimalSe
     return CompositionText(Composition(formula), decimalSeparator);
 }
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

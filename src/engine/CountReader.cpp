@@ -1,6 +1,6 @@
-#include "CountReader.h"
+#include "engine/CountReader.h"
 
-#include "Characters.h"
+#include "engine/Characters.h"
 
 #include <clocale>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <locale.h>
 #include <string>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 namespace {
 
 // strtof rounds correctly; the C locale makes the point the decimal sign whatever the user's.
@@ -61,4 +61,4 @@ std::optional<float> ReadCount(std::string_view text, int p, bool oneCharToken) 
     return ConvertDecimal(number);
 }
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

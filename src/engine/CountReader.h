@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 
 /// Reads the count after the token at 1-based position p (0 for a leading coefficient): the
 /// number starts at p + 1 after a one-character token, at p + 2 after a two-letter symbol.
@@ -12,4 +12,4 @@ namespace basTestChem {
 /// the decimal sign.
 std::optional<float> ReadCount(std::string_view text, int p, bool oneCharToken) noexcept;
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

@@ -1,10 +1,10 @@
-#include "Evaluator.h"
+#include "engine/Evaluator.h"
 
-#include "Characters.h"
-#include "CountReader.h"
-#include "Multipliers.h"
-#include "WeightEntries.h"
-#include "WeightTable.h"
+#include "engine/Characters.h"
+#include "engine/CountReader.h"
+#include "engine/Multipliers.h"
+#include "engine/WeightEntries.h"
+#include "engine/WeightTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@
 // the sum goes on over them in position order; a product or sum out of range leaves an infinity
 // that the last test catches.
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 namespace {
 
 using detail::Pair;
@@ -435,4 +435,4 @@ std::string ReasonText(std::string_view formula, const Evaluation& evaluation) {
     return reason;
 }
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

@@ -3,12 +3,12 @@
 // The weight table's data and its lookup by letters, shared by WeightTable.cpp and the
 // evaluator's scan, which looks symbols up without a call.
 
-#include "WeightTable.h"
+#include "engine/WeightTable.h"
 
 #include <array>
 #include <cstddef>
 
-namespace basTestChem::detail {
+namespace tessaro::basTestChem::detail {
 
 // Element 103 is written Lw; element 104 (Ku) has no entry, nor do D, T or Lr.
 inline constexpr std::array<WeightEntry, 103> Entries{{
@@ -52,4 +52,4 @@ struct SymbolIndex {
 
 inline constexpr SymbolIndex Index;
 
-} // namespace basTestChem::detail
+} // namespace tessaro::basTestChem::detail

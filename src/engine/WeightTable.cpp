@@ -1,8 +1,8 @@
-#include "WeightTable.h"
+#include "engine/WeightTable.h"
 
-#include "WeightEntries.h"
+#include "engine/WeightEntries.h"
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 namespace {
 
 using detail::Entries;
@@ -48,4 +48,4 @@ SymbolMatch MatchSymbol(std::string_view text, int position) noexcept {
     return {true, matched.weight, matched.symbol[1] == '\0' ? 1 : 2};
 }
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

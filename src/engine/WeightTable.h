@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 
 /// One entry of the weight table.
 struct WeightEntry {
@@ -27,4 +27,4 @@ SymbolMatch MatchSymbol(std::string_view text, int position) noexcept;
 /// The table's spelling of the symbol matched at the 1-based position; empty when none matches.
 std::string_view MatchedSymbol(std::string_view text, int position) noexcept;
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

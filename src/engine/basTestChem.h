@@ -9,10 +9,10 @@
 // 1-based character positions; the text is taken byte by byte, so callers holding UTF-16 pass one
 // byte per character (anything outside ASCII never matches a symbol).
 
-#include "Characters.h"
-#include "Composition.h"
-#include "CountReader.h"
-#include "Evaluator.h"
-#include "FormulaInput.h"
-#include "ResultText.h"
-#include "WeightTable.h"
+#include "engine/Characters.h"
+#include "engine/Composition.h"
+#include "engine/CountReader.h"
+#include "engine/Evaluator.h"
+#include "engine/FormulaInput.h"
+#include "engine/ResultText.h"
+#include "engine/WeightTable.h"

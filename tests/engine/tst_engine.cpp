@@ -1,6 +1,6 @@
 #include "FormulaGenerator.h"
 #include "LiteralEngine.h"
-#include "basTestChem.h"
+#include "engine/basTestChem.h"
 
 #include <QtTest>
 
@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+namespace basTestChem = tessaro::basTestChem;
 using basTestChem::Failure;
 
 Q_DECLARE_METATYPE(Failure)
