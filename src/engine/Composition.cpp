@@ -17,7 +17,7 @@ Analysis Analyse(std::string_view formula) {
     // A formula names few distinct elements; a linear search keeps their first-appearance order.
     std::vector<float> weights;
     for (const detail::Atom& atom : atoms) {
-        const std::string_view symbol = MatchedSymbol(formula, atom.position);
+        const std::string_view symbol = MatchSymbol(formula, atom.position).symbol;
         std::size_t e = 0;
         while (e < shares.size() && shares[e].symbol != symbol)
             ++e;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The formula engine. Characters.h holds the formula language's character classes, WeightTable.h
-// knows the symbols and their weights (MatchSymbol), CountReader.h reads the counts after a token
-// (ReadCount), Evaluator.h scans, pairs brackets and groups and sums (CalculateWeight, Evaluate),
+// knows the symbols and their weights (MatchSymbol), CountReader.h reads the numbers after a token
+// (ReadCount); the scan in Evaluator.cpp calls both for every symbol, so they are inline.
+// Evaluator.h scans, pairs brackets and groups (FindGroupEnd) and sums (CalculateWeight, Evaluate),
 // ResultText.h writes what the result box shows, Composition.h lists a formula's elements with
 // their shares of the mass, and FormulaInput.h turns formulas copied as Unicode into plain ones.
 // Everything is a pure function of the formula text; nothing is kept between calls. Positions are
