@@ -429,6 +429,8 @@ void EngineTest::resultText_data() {
                                                  << "2.599974E+07";
     QTest::newRow("tiny mass uses an exponent") << "H0,000001"
                                                 << "1.00797E-06";
+    QTest::newRow("tiny count with eleven decimals") << "H0,00000000001"
+                                                     << "1.00797E-11";
     QTest::newRow("non-ASCII") << QString::fromUtf8("H\u00e9") << "input error";
 }
 
@@ -885,8 +887,11 @@ void EngineTest::deepNestingAgreesWithLiteralRules_data() {
 void EngineTest::deepNestingAgreesWithLiteralRules() {
     QFETCH(QString, formula);
     const std::string text = formula.toStdString();
-    QCOMPARE(std::bit_cast<quint32>(basTestChem::CalculateWeight(text)),
-             std::bit_cast<quint32>(literal::CalculateWeight(text)));
+    const quint32 expected = std::bit_cast<quint32>(literal::CalculateWeight(text));
+    QCOMPARE(std::bit_cast<quint32>(basTestChem::CalculateWeight(text)), expected);
+    // The composition keeps every atom, also those before the first bracket, so its evaluation
+    // reaches the stretches without atoms that the mass alone sums past.
+    QCOMPARE(std::bit_cast<quint32>(basTestChem::Analyse(text).evaluation.weight), expected);
 }
 
 QTEST_GUILESS_MAIN(EngineTest)
