@@ -2,13 +2,15 @@
 // Unicode, long worst cases, and a bare scan over the same bytes as the floor that no evaluation
 // can beat.
 
-#include "basTestChem.h"
+#include "engine/basTestChem.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+namespace basTestChem = tessaro::basTestChem;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // must agree bit for bit with the literal rules, and its failure report, composition and
 // reading of copied Unicode (whole or in pieces) must agree with its value.
 
-#include "basTestChem.h"
+#include "engine/basTestChem.h"
 #include "support/LiteralEngine.h"
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+namespace basTestChem = tessaro::basTestChem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 40000)

@@ -1,6 +1,6 @@
 #include "calculator/DigitMarks.h"
 
-#include "Characters.h"
+#include "engine/Characters.h"
 
 namespace tessaro {
 

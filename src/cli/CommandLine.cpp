@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "basTestChem.h"
+#include "engine/basTestChem.h"
 
 #include <tessaro_version.h>
 
@@ -111,27 +111,29 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, O
             break;
         }
     }
-    // With --composition one evaluation gives the mass and the element lines.
-    const bool analysed = options.composition && !overlong && !formula.empty();
-    const basTestChem::Analysis analysis =
-        analysed ? basTestChem::Analyse(formula) : basTestChem::Analysis{};
-    const std::string result =
-        overlong   ? std::string("input error")
-        : analysed ? basTestChem::MassText(analysis.evaluation.weight, options.separator)
-                   : basTestChem::ResultText(formula, options.separator);
-    out.Write(result);
-    const bool failed = result == "input error";
+    if (!overlong && formula.empty()) {
+        out.Write('\n');
+        return true;
+    }
+    // One evaluation gives the mass, the reason of a failure and, with --composition, the
+    // element lines.
+    basTestChem::Analysis analysis;
+    if (overlong)
+        analysis.evaluation = {0.0f, basTestChem::Failure::TooLong,
+                               basTestChem::MaxFormulaLength + 1};
+    else if (options.composition)
+        analysis = basTestChem::Analyse(formula);
+    else
+        analysis.evaluation = basTestChem::Evaluate(formula);
+    const basTestChem::Evaluation& evaluation = analysis.evaluation;
+    const bool failed = evaluation.failure != basTestChem::Failure::None;
+    out.Write(basTestChem::MassText(evaluation.weight, options.separator));
     if (options.explain && failed) {
-        const basTestChem::Evaluation evaluation =
-            overlong   ? basTestChem::Evaluation{0.0f, basTestChem::Failure::TooLong,
-                                               basTestChem::MaxFormulaLength + 1}
-            : analysed ? analysis.evaluation
-                       : basTestChem::Evaluate(formula);
         out.Write('\t');
         out.Write(basTestChem::ReasonText(formula, evaluation));
     }
     out.Write('\n');
-    if (analysed && !failed)
+    if (options.composition && !failed)
         out.Write(basTestChem::CompositionText(analysis.shares, options.separator));
     return !failed;
 }

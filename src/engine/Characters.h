@@ -3,7 +3,7 @@
 // The formula language's character classes. The evaluator reads formulas by them, and the formula
 // box's subscript formatting uses the same ones, so the two always agree.
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 
 /// A digit 0 to 9.
 constexpr bool IsDigit(char c) noexcept {
@@ -25,4 +25,4 @@ constexpr bool IsGroupMark(char c) noexcept {
     return c == ' ' || c == '.' || c == 'x';
 }
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

@@ -1,12 +1,12 @@
-#include "Composition.h"
+#include "engine/Composition.h"
 
-#include "Evaluator.h"
-#include "ResultText.h"
-#include "WeightTable.h"
+#include "engine/Evaluator.h"
+#include "engine/ResultText.h"
+#include "engine/WeightTable.h"
 
 #include <charconv>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 
 Analysis Analyse(std::string_view formula) {
     thread_local std::vector<detail::Atom> atoms;
@@ -17,7 +17,7 @@ Analysis Analyse(std::string_view formula) {
     // A formula names few distinct elements; a linear search keeps their first-appearance order.
     std::vector<float> weights;
     for (const detail::Atom& atom : atoms) {
-        const std::string_view symbol = MatchedSymbol(formula, atom.position);
+        const std::string_view symbol = MatchSymbol(formula, atom.position).symbol;
         std::size_t e = 0;
         while (e < shares.size() && shares[e].symbol != symbol)
             ++e;
@@ -63,4 +63,4 @@ std::string CompositionText(std::string_view formula, std::string_view decimalSe
     return CompositionText(Composition(formula), decimalSeparator);
 }
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

@@ -2,13 +2,13 @@
 
 // What a valid formula is made of: each element with its total count and its share of the mass.
 
-#include "Evaluator.h"
+#include "engine/Evaluator.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 
 /// One element of a formula: its symbol (the weight table's spelling), its count after all
 /// multipliers, and its share of the molar mass in percent.
@@ -42,4 +42,4 @@ std::string CompositionText(const std::vector<ElementShare>& shares,
 /// The lines of the formula's composition; empty for a formula that gives "input error".
 std::string CompositionText(std::string_view formula, std::string_view decimalSeparator = ".");
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

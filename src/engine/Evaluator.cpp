@@ -1,14 +1,12 @@
-#include "Evaluator.h"
+#include "engine/Evaluator.h"
 
-#include "Characters.h"
-#include "CountReader.h"
-#include "Multipliers.h"
-#include "WeightEntries.h"
-#include "WeightTable.h"
+#include "engine/Characters.h"
+#include "engine/CountReader.h"
+#include "engine/Multipliers.h"
+#include "engine/WeightTable.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 // The scan makes one atom per matched symbol and one mark per bracket, coefficient or group.
@@ -19,7 +17,17 @@
 // the sum goes on over them in position order; a product or sum out of range leaves an infinity
 // that the last test catches.
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
+
+int FindGroupEnd(std::string_view text, int p) noexcept {
+    const int n = static_cast<int>(text.size());
+    for (int q = std::max(p, 0) + 1; q <= n; ++q) {
+        if (IsGroupMark(text[static_cast<std::size_t>(q - 1)]))
+            return q;
+    }
+    return n + 1;
+}
+
 namespace {
 
 using detail::Pair;
@@ -44,16 +52,11 @@ Evaluation Fail(Failure failure, int position) noexcept {
     return {0.0f, failure, position};
 }
 
-// Powers of ten that single precision holds exactly.
-constexpr float ExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-constexpr std::uint64_t ExactFloatIntegers = std::uint64_t{1} << 24;
-
 class Scan {
 public:
     /// keepAll keeps every atom, also those before the first mark.
     Scan(std::string_view text, Scratch& scratch, bool keepAll) noexcept
-        : text_(text.data()), n_(static_cast<int>(text.size())), s_(scratch), keeping_(keepAll) {}
+        : text_(text), n_(static_cast<int>(text.size())), s_(scratch), keeping_(keepAll) {}
 
     /// Fills atoms and marks; Failure::None when every character was accepted.
     Evaluation Run() noexcept {
@@ -77,12 +80,11 @@ public:
                 AddMark(p, false, 0.0f);
                 ++p;
             } else if (c == ')' || c == ']' || c == '}') {
-                float multiplier = 1.0f;
-                int next = p + 1;
-                if (next <= n_ && IsDigit(At(next)) && !Number(next, multiplier, next))
+                const CountRead multiplier = ReadCount(text_, p, true);
+                if (!Accept(multiplier))
                     return failure_;
-                AddMark(p, true, multiplier);
-                p = next;
+                AddMark(p, true, multiplier.value);
+                p = multiplier.next;
             } else if (IsGroupMark(c)) {
                 if (p < n_ && IsDigit(At(p + 1))) {
                     if (!Group(p, p))
@@ -109,88 +111,37 @@ public:
     bool SawAtom() const noexcept { return sawAtom_; }
 
 private:
-    char At(int p) const noexcept { return text_[p - 1]; }
+    char At(int p) const noexcept { return text_[static_cast<std::size_t>(p - 1)]; }
 
     // A symbol at p and its count; p moves past both.
     bool Atom(int& p) noexcept {
-        const auto& row = detail::Index.cell[static_cast<std::size_t>(At(p) - 'A')];
-        int entry = 0;
-        int length = 2;
-        if (p < n_) {
-            const char second = At(p + 1);
-            if (second >= 'a' && second <= 'z')
-                entry = row[static_cast<std::size_t>(second - 'a' + 1)];
+        const SymbolMatch symbol = MatchSymbol(text_, p);
+        if (!symbol.matched) {
+            failure_ = Fail(Failure::UnknownSymbol, p);
+            return false;
         }
-        if (entry == 0) {
-            entry = row[0];
-            length = 1;
-            if (entry == 0) {
-                failure_ = Fail(Failure::UnknownSymbol, p);
-                return false;
-            }
-        }
-        const float weight = detail::Entries[static_cast<std::size_t>(entry - 1)].weight;
         sawAtom_ = true;
-        float count = 1.0f;
-        int next = p + length;
-        if (next <= n_ && IsDigit(At(next)) && !Number(next, count, next))
+        const CountRead count = ReadCount(text_, p, symbol.length == 1);
+        if (!Accept(count))
             return false;
         if (keeping_) {
             s_.atomPosition.push_back(p);
-            s_.atomWeight.push_back(weight);
-            s_.atomCount.push_back(count);
+            s_.atomWeight.push_back(symbol.weight);
+            s_.atomCount.push_back(count.value);
         } else {
-            const float product = weight * count;
+            const float product = symbol.weight * count.value;
             sum_ = sum_ + product;
         }
-        p = next;
+        p = count.next;
         return true;
     }
 
-    // Reads the number that starts with a digit at start, as ReadCount does; next receives the
-    // position after it. False, with the failure set, when it is out of range or holds a second
-    // comma.
-    bool Number(int start, float& value, int& next) noexcept {
-        std::uint64_t digits = 0;
-        int length = 0;
-        int fraction = -1; // digits after the comma, -1 while there is none
-        int q = start;
-        for (; q <= n_; ++q) {
-            const char c = At(q);
-            if (IsDigit(c)) {
-                if (length < 19)
-                    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-                ++length;
-                fraction += fraction >= 0;
-            } else if (c == ',') {
-                if (fraction >= 0) {
-                    failure_ = Fail(Failure::SecondComma, q);
-                    return false;
-                }
-                fraction = 0;
-            } else {
-                break;
-            }
-        }
-        next = q;
-        if (length <= 18 && fraction <= 0) {
-            // Exact in 64 bits; the one conversion to float rounds to nearest.
-            value = static_cast<float>(digits);
+    // False, with the failure set, when the number could not be read.
+    bool Accept(const CountRead& number) noexcept {
+        if (number.failure == Failure::None)
             return true;
-        }
-        if (length <= 18 && digits <= ExactFloatIntegers && fraction <= 10) {
-            // Both operands exact, so the one division rounds the decimal value to nearest.
-            value = static_cast<float>(digits) / ExactPowersOfTen[fraction];
-            return true;
-        }
-        const auto read =
-            ReadCount(std::string_view(text_, static_cast<std::size_t>(n_)), start - 1, true);
-        if (!read) {
-            failure_ = Fail(Failure::NumberOutOfRange, start);
-            return false;
-        }
-        value = *read;
-        return true;
+        failure_ = Fail(number.failure, number.position);
+        return false;
     }
 
     // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark;
@@ -205,9 +156,10 @@ private:
                             afterDigit);
             return false;
         }
-        float multiplier = 1.0f;
-        if (!Number(p + 1, multiplier, next))
+        const CountRead multiplier = ReadCount(text_, p, true);
+        if (!Accept(multiplier))
             return false;
+        next = multiplier.next;
         // A number at the end of the text, or ended at once by the next group mark, has no atom
         // to multiply: the pairs of such groups would enclose nothing.
         if (next > n_) {
@@ -220,17 +172,8 @@ private:
             return false;
         }
         AddMark(mark, false, 0.0f);
-        AddMark(GroupEnd(next), true, multiplier);
+        AddMark(FindGroupEnd(text_, next - 1), true, multiplier.value);
         return true;
-    }
-
-    // The first group mark at or after q, N + 1 when there is none.
-    int GroupEnd(int q) const noexcept {
-        for (; q <= n_; ++q) {
-            if (IsGroupMark(At(q)))
-                return q;
-        }
-        return n_ + 1;
     }
 
     void AddMark(int position, bool closing, float multiplier) {
@@ -238,7 +181,7 @@ private:
         keeping_ = true;
     }
 
-    const char* text_;
+    std::string_view text_;
     int n_;
     Scratch& s_;
     bool keeping_;
@@ -288,19 +231,6 @@ Scratch& ClearedScratch() noexcept {
     scratch.openStack.clear();
     return scratch;
 }
-
-} // namespace
-
-int FindGroupEnd(std::string_view text, int p) noexcept {
-    const int n = static_cast<int>(text.size());
-    for (int q = std::max(p, 0) + 1; q <= n; ++q) {
-        if (IsGroupMark(text[static_cast<std::size_t>(q - 1)]))
-            return q;
-    }
-    return n + 1;
-}
-
-namespace {
 
 Evaluation EvaluateInto(std::string_view formula, Scratch& s, bool keepAll) noexcept {
     if (formula.size() > static_cast<std::size_t>(MaxFormulaLength))
@@ -435,4 +365,4 @@ std::string ReasonText(std::string_view formula, const Evaluation& evaluation) {
     return reason;
 }
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

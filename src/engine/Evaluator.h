@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 
 /// Longest formula the engine accepts; a longer text is an input error.
 inline constexpr int MaxFormulaLength = 32767;
@@ -70,4 +70,4 @@ Evaluation EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms);
 
 } // namespace detail
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

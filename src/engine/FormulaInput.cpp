@@ -1,10 +1,10 @@
-#include "FormulaInput.h"
+#include "engine/FormulaInput.h"
 
-#include "Characters.h"
+#include "engine/Characters.h"
 
 #include <algorithm>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 namespace {
 
 // The replacement for the UTF-8 sequence at the start of rest, or 0 with no replacement.
@@ -76,4 +76,4 @@ std::string PlainFormula(std::string_view utf8) {
     return PlainFormulaReader().Read(utf8).text;
 }
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 
 /// The formula as the engine reads it, from UTF-8 text as people copy it: subscript digits
 /// "₀" to "₉" become "0" to "9", the middle dot "·", the bullet "•", the bullet operator "∙" and
@@ -42,4 +42,4 @@ private:
     Stage stage_ = Stage::Plain;
 };
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

@@ -1,4 +1,4 @@
-#include "Multipliers.h"
+#include "engine/Multipliers.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,7 +11,7 @@
 // same two bracket or group positions meet the same multipliers in the same order, and if they
 // also start from the same count they end with the same count, rounding included.
 
-namespace basTestChem::detail {
+namespace tessaro::basTestChem::detail {
 namespace {
 
 struct Scratch {
@@ -146,4 +146,4 @@ Evaluation ApplyMultipliers(std::span<const int> positions, std::span<float> cou
     return {};
 }
 
-} // namespace basTestChem::detail
+} // namespace tessaro::basTestChem::detail

@@ -3,11 +3,11 @@
 // The multiplier step of an evaluation: every bracket, coefficient and group multiplies the
 // counts of the atoms strictly inside it, pair by pair in pairing order, rounding after each.
 
-#include "Evaluator.h"
+#include "engine/Evaluator.h"
 
 #include <span>
 
-namespace basTestChem::detail {
+namespace tessaro::basTestChem::detail {
 
 /// A bracket, coefficient or group: its opening and closing positions and its multiplier.
 struct Pair {
@@ -22,4 +22,4 @@ struct Pair {
 Evaluation ApplyMultipliers(std::span<const int> atomPositions, std::span<float> atomCounts,
                             std::span<const Pair> pairs, int textLength) noexcept;
 
-} // namespace basTestChem::detail
+} // namespace tessaro::basTestChem::detail

@@ -1,11 +1,11 @@
-#include "ResultText.h"
+#include "engine/ResultText.h"
 
-#include "Evaluator.h"
+#include "engine/Evaluator.h"
 
 #include <algorithm>
 #include <charconv>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 namespace {
 
 constexpr int SignificantDigits = 7;
@@ -88,4 +88,4 @@ std::string ResultText(std::string_view formula, std::string_view decimalSeparat
     return MassText(CalculateWeight(formula), decimalSeparator);
 }
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

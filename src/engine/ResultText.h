@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 
 /// What the result box shows: the empty text for an empty formula, "input error" when the mass is
 /// not positive, else the mass to at most seven significant digits with the given decimal
@@ -18,4 +18,4 @@ std::string MassText(float mass, std::string_view decimalSeparator = ".");
 /// The number part of ResultText for a positive mass.
 std::string FormatMass(float mass, std::string_view decimalSeparator = ".");
 
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

@@ -1,14 +1,20 @@
 #pragma once
 
-// The weight table's data and its lookup by letters, shared by WeightTable.cpp and the
-// evaluator's scan, which looks symbols up without a call.
-
-#include "WeightTable.h"
+// The weight table's data and its lookup by letters. WeightTable.h matches symbols with them
+// inline, so the evaluator's scan looks a symbol up without a call.
 
 #include <array>
 #include <cstddef>
 
-namespace basTestChem::detail {
+namespace tessaro::basTestChem {
+
+/// One entry of the weight table.
+struct WeightEntry {
+    const char* symbol;
+    float weight;
+};
+
+namespace detail {
 
 // Element 103 is written Lw; element 104 (Ku) has no entry, nor do D, T or Lr.
 inline constexpr std::array<WeightEntry, 103> Entries{{
@@ -52,4 +58,6 @@ struct SymbolIndex {
 
 inline constexpr SymbolIndex Index;
 
-} // namespace basTestChem::detail
+} // namespace detail
+
+} // namespace tessaro::basTestChem

@@ -1,30 +1,50 @@
 #pragma once
 
+#include "engine/WeightEntries.h"
+
+#include <cstddef>
 #include <span>
 #include <string_view>
 
-namespace basTestChem {
+namespace tessaro::basTestChem {
 
-/// One entry of the weight table.
-struct WeightEntry {
-    const char* symbol;
-    float weight;
-};
-
-/// A symbol matched at a position: its weight and length (1 or 2), or matched == false.
+/// A symbol matched at a position: its weight, its length (1 or 2) and the table's spelling of
+/// it, or matched == false.
 struct SymbolMatch {
     bool matched = false;
     float weight = 0.0f;
     int length = 0;
+    std::string_view symbol;
 };
 
 /// The 103 known symbols with their weights, in atomic-number order.
 std::span<const WeightEntry> WeightTable() noexcept;
 
 /// Matches a symbol at the 1-based position: a two-letter symbol first, then a one-letter one.
-SymbolMatch MatchSymbol(std::string_view text, int position) noexcept;
+/// Inline, as the evaluator matches every symbol of a formula with it.
+inline SymbolMatch MatchSymbol(std::string_view text, int position) noexcept {
+    if (position < 1 || static_cast<std::size_t>(position) > text.size())
+        return {};
+    const char first = text[static_cast<std::size_t>(position - 1)];
+    if (first < 'A' || first > 'Z')
+        return {};
+    const auto& row = detail::Index.cell[static_cast<std::size_t>(first - 'A')];
+    int entry = 0;
+    int length = 2;
+    if (static_cast<std::size_t>(position) < text.size()) {
+        const char second = text[static_cast<std::size_t>(position)];
+        if (second >= 'a' && second <= 'z')
+            entry = row[static_cast<std::size_t>(second - 'a' + 1)];
+    }
+    if (entry == 0) {
+        entry = row[0];
+        length = 1;
+        if (entry == 0)
+            return {};
+    }
+    const WeightEntry& matched = detail::Entries[static_cast<std::size_t>(entry - 1)];
+    return {true, matched.weight, length,
+            std::string_view(matched.symbol, static_cast<std::size_t>(length))};
+}
 
-/// The table's spelling of the symbol matched at the 1-based position; empty when none matches.
-std::string_view MatchedSymbol(std::string_view text, int position) noexcept;
-
-} // namespace basTestChem
+} // namespace tessaro::basTestChem

@@ -19,8 +19,11 @@ private slots:
     void lineEnds_data();
     void lineEnds();
     void lineLimit();
+    void linesAcrossReads_data();
+    void linesAcrossReads();
     void byteOrderMark_data();
     void byteOrderMark();
+    void answersEachLineBeforeReadingOn_data();
     void answersEachLineBeforeReadingOn();
     void specialFiles_data();
     void specialFiles();
@@ -195,6 +198,39 @@ void CliTest::lineLimit() {
     QCOMPARE(run.exitCode, 1);
 }
 
+void CliTest::linesAcrossReads_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("out");
+
+    // The program reads 64 KiB at a time, and a file fills every read: the last line of each
+    // input starts in the first read and ends in the second.
+    QTest::newRow("a formula across two reads")
+        << QByteArray("H\n").repeated(32766) + "CuSO4.5H2O\n"
+        << QByteArray("1.00797\n").repeated(32766) + "249.6783\n";
+    QTest::newRow("the longest formula across two reads")
+        << QByteArray("H\n").repeated(30000) + QByteArray(32767, 'H') + "\n"
+        << QByteArray("1.00797\n").repeated(30000) + "33023.79\n";
+}
+
+void CliTest::linesAcrossReads() {
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, out);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QCOMPARE(file.write(input), input.size());
+    QVERIFY(file.flush());
+    QProcess process;
+    process.setStandardInputFile(file.fileName());
+    process.start(QStringLiteral(TESSARO_MW), QStringList{});
+    QVERIFY(process.waitForFinished(30000));
+    const QByteArray got = process.readAllStandardOutput();
+    // The last answer first, for a readable failure; then every one.
+    const QByteArray lastAnswer = out.mid(out.lastIndexOf('\n', out.size() - 2) + 1);
+    QVERIFY2(got.endsWith(lastAnswer), got.right(40).constData());
+    QCOMPARE(got, out);
+    QCOMPARE(process.exitCode(), 0);
+}
+
 void CliTest::byteOrderMark_data() {
     // Each piece reaches the program only once it has read the one before, so a mark can be
     // split over reads.
@@ -256,23 +292,39 @@ void CliTest::byteOrderMark() {
     QCOMPARE(process.exitCode(), exitCode);
 }
 
+void CliTest::answersEachLineBeforeReadingOn_data() {
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QByteArray>("answers");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("LF, CR, LF") << QByteArrayList{"H2O\n", "NaCl\r", "Ku\n"}
+                                << QByteArray("18.01534\n|58.4428\n|input error\n|") << 1;
+    // The LF of a CR LF that comes after the answer to its line still ends no line of its own.
+    QTest::newRow("CR answered, then its LF")
+        << QByteArrayList{"H2O\r", "\nNaCl\n"} << QByteArray("18.01534\n|58.4428\n|") << 0;
+}
+
 void CliTest::answersEachLineBeforeReadingOn() {
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QByteArray, answers);
+    QFETCH(int, exitCode);
     QProcess process;
     process.start(QStringLiteral(TESSARO_MW), QStringList{});
     QVERIFY(process.waitForStarted());
-    QByteArray answers;
-    for (const QByteArray& line : {QByteArray("H2O\n"), QByteArray("NaCl\r"), QByteArray("Ku\n")}) {
+    QByteArray got;
+    for (const QByteArray& line : lines) {
         process.write(line);
         // The input stays open: the answer must come while the program waits for more.
-        while (!answers.endsWith('\n') && process.waitForReadyRead(30000))
-            answers += process.readAllStandardOutput();
-        QVERIFY2(answers.endsWith('\n'), line.constData());
-        answers += '|';
+        while (!got.endsWith('\n') && process.waitForReadyRead(30000))
+            got += process.readAllStandardOutput();
+        QVERIFY2(got.endsWith('\n'), line.constData());
+        got += '|';
     }
     process.closeWriteChannel();
     QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(answers, QByteArray("18.01534\n|58.4428\n|input error\n|"));
-    QCOMPARE(process.exitCode(), 1);
+    got += process.readAllStandardOutput();
+    QCOMPARE(got, answers);
+    QCOMPARE(process.exitCode(), exitCode);
 }
 
 void CliTest::specialFiles_data() {

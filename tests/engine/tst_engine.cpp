@@ -1,5 +1,5 @@
 #include "FormulaGenerator.h"
-#include "basTestChem.h"
+#include "engine/basTestChem.h"
 #include "support/LiteralEngine.h"
 
 #include <QtTest>
@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+namespace basTestChem = tessaro::basTestChem;
 using basTestChem::Failure;
 
 Q_DECLARE_METATYPE(Failure)
@@ -72,6 +73,8 @@ private slots:
     void matchSymbol();
     void readCount_data();
     void readCount();
+    void readCountFailure_data();
+    void readCountFailure();
     void findGroupEnd_data();
     void findGroupEnd();
     void resultText_data();
@@ -226,7 +229,7 @@ void EngineTest::everyWeight() {
              std::bit_cast<quint32>(weight));
     const auto match = basTestChem::MatchSymbol(text, 1);
     QCOMPARE(match.length, int(text.size()));
-    QCOMPARE(basTestChem::MatchedSymbol(text, 1), std::string_view(text));
+    QCOMPARE(match.symbol, std::string_view(text));
 }
 
 void EngineTest::matchSymbol_data() {
@@ -264,6 +267,7 @@ void EngineTest::matchSymbol() {
     const auto match = basTestChem::MatchSymbol(Text(text), position);
     QCOMPARE(match.matched, length > 0);
     QCOMPARE(match.length, length);
+    QCOMPARE(match.symbol, std::string_view(Text(symbol)));
     if (length > 0)
         QCOMPARE(match.weight, Weight(symbol.toLatin1().constData()));
 }
@@ -273,24 +277,24 @@ void EngineTest::readCount_data() {
     QTest::addColumn<int>("p");
     QTest::addColumn<bool>("oneChar");
     QTest::addColumn<float>("count");
+    QTest::addColumn<int>("next");
 
-    QTest::newRow("symbol at the end") << "H" << 1 << true << 1.0f;
-    QTest::newRow("H2") << "H2" << 1 << true << 2.0f;
-    QTest::newRow("H12") << "H12" << 1 << true << 12.0f;
-    QTest::newRow("leading zero") << "H02" << 1 << true << 2.0f;
-    QTest::newRow("decimal comma") << "H2,5" << 1 << true << 2.5f;
-    QTest::newRow("comma with nothing after") << "H2," << 1 << true << 2.0f;
-    QTest::newRow("second comma") << "H2,5,5" << 1 << true << -1.0f;
-    QTest::newRow("comma before any digit") << "H,5" << 1 << true << 1.0f;
-    QTest::newRow("two-letter token") << "Na2" << 1 << false << 2.0f;
-    QTest::newRow("zero") << "H0" << 1 << true << 0.0f;
-    QTest::newRow("leading coefficient") << "12H2O" << 0 << true << 12.0f;
-    QTest::newRow("after a bracket") << "(OH)3" << 4 << true << 3.0f;
-    QTest::newRow("rounded to single precision") << "H16777217" << 1 << true << 16777216.0f;
-    QTest::newRow("decimal rounded once") << "H0,1" << 1 << true << 0.1f;
-    QTest::newRow("long fraction") << "H1,00000001" << 1 << true << 1.0f;
+    QTest::newRow("symbol at the end") << "H" << 1 << true << 1.0f << 2;
+    QTest::newRow("H2") << "H2" << 1 << true << 2.0f << 3;
+    QTest::newRow("H12") << "H12" << 1 << true << 12.0f << 4;
+    QTest::newRow("leading zero") << "H02" << 1 << true << 2.0f << 4;
+    QTest::newRow("decimal comma") << "H2,5" << 1 << true << 2.5f << 5;
+    QTest::newRow("comma with nothing after") << "H2," << 1 << true << 2.0f << 4;
+    QTest::newRow("comma before any digit") << "H,5" << 1 << true << 1.0f << 2;
+    QTest::newRow("two-letter token") << "Na2" << 1 << false << 2.0f << 4;
+    QTest::newRow("zero") << "H0" << 1 << true << 0.0f << 3;
+    QTest::newRow("leading coefficient") << "12H2O" << 0 << true << 12.0f << 3;
+    QTest::newRow("after a bracket") << "(OH)3" << 4 << true << 3.0f << 6;
+    QTest::newRow("rounded to single precision") << "H16777217" << 1 << true << 16777216.0f << 10;
+    QTest::newRow("decimal rounded once") << "H0,1" << 1 << true << 0.1f << 5;
+    QTest::newRow("long fraction") << "H1,00000001" << 1 << true << 1.0f << 12;
     QTest::newRow("underflow is tiny, not a failure")
-        << "H0," + QString(50, '0') + "1" << 1 << true << 0.0f;
+        << "H0," + QString(50, '0') + "1" << 1 << true << 0.0f << 55;
 }
 
 void EngineTest::readCount() {
@@ -298,9 +302,30 @@ void EngineTest::readCount() {
     QFETCH(int, p);
     QFETCH(bool, oneChar);
     QFETCH(float, count);
+    QFETCH(int, next);
     const auto read = basTestChem::ReadCount(Text(text), p, oneChar);
-    QVERIFY(read.has_value());
-    QCOMPARE(std::bit_cast<quint32>(*read), std::bit_cast<quint32>(count));
+    QCOMPARE(read.failure, Failure::None);
+    QCOMPARE(std::bit_cast<quint32>(read.value), std::bit_cast<quint32>(count));
+    QCOMPARE(read.next, next);
+}
+
+void EngineTest::readCountFailure_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("second comma") << "H2,5,5" << Failure::SecondComma << 5;
+    QTest::newRow("beyond single precision")
+        << "H" + QString(40, '9') << Failure::NumberOutOfRange << 2;
+}
+
+void EngineTest::readCountFailure() {
+    QFETCH(QString, text);
+    QFETCH(Failure, failure);
+    QFETCH(int, position);
+    const auto read = basTestChem::ReadCount(Text(text), 1, true);
+    QCOMPARE(read.failure, failure);
+    QCOMPARE(read.position, position);
 }
 
 void EngineTest::findGroupEnd_data() {
@@ -404,6 +429,8 @@ void EngineTest::resultText_data() {
                                                  << "2.599974E+07";
     QTest::newRow("tiny mass uses an exponent") << "H0,000001"
                                                 << "1.00797E-06";
+    QTest::newRow("tiny count with eleven decimals") << "H0,00000000001"
+                                                     << "1.00797E-11";
     QTest::newRow("non-ASCII") << QString::fromUtf8("H\u00e9") << "input error";
 }
 
@@ -860,8 +887,11 @@ void EngineTest::deepNestingAgreesWithLiteralRules_data() {
 void EngineTest::deepNestingAgreesWithLiteralRules() {
     QFETCH(QString, formula);
     const std::string text = formula.toStdString();
-    QCOMPARE(std::bit_cast<quint32>(basTestChem::CalculateWeight(text)),
-             std::bit_cast<quint32>(literal::CalculateWeight(text)));
+    const quint32 expected = std::bit_cast<quint32>(literal::CalculateWeight(text));
+    QCOMPARE(std::bit_cast<quint32>(basTestChem::CalculateWeight(text)), expected);
+    // The composition keeps every atom, also those before the first bracket, so its evaluation
+    // reaches the stretches without atoms that the mass alone sums past.
+    QCOMPARE(std::bit_cast<quint32>(basTestChem::Analyse(text).evaluation.weight), expected);
 }
 
 QTEST_GUILESS_MAIN(EngineTest)

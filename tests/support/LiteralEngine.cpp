@@ -1,6 +1,6 @@
 #include "LiteralEngine.h"
 
-#include "WeightTable.h"
+#include "engine/WeightTable.h"
 
 #include <clocale>
 #include <cmath>
@@ -34,13 +34,13 @@ struct Match {
 Match MatchSymbol(std::string_view text, int p) {
     const int n = static_cast<int>(text.size());
     if (p < n) {
-        for (const auto& entry : basTestChem::WeightTable()) {
+        for (const auto& entry : tessaro::basTestChem::WeightTable()) {
             if (std::strlen(entry.symbol) == 2 && entry.symbol[0] == At(text, p) &&
                 entry.symbol[1] == At(text, p + 1))
                 return {true, entry.weight, 2};
         }
     }
-    for (const auto& entry : basTestChem::WeightTable()) {
+    for (const auto& entry : tessaro::basTestChem::WeightTable()) {
         if (std::strlen(entry.symbol) == 1 && entry.symbol[0] == At(text, p))
             return {true, entry.weight, 1};
     }
