@@ -7,10 +7,12 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "TableTestSupport.h"
 #include "platform/Twips.h"
 #include "resources/elements/ElementStrings.h"
+#include "settings/KeyTable.h"
 #include "settings/TypedSettings.h"
 #include "table/ColorValue.h"
 #include "table/TableLayout.h"
@@ -70,6 +72,8 @@ private slots:
     void colorPick();
     void cancelledPickChangesNothing();
     void keyPreviewComesFirst();
+    void formulaTextsAreSaid();
+    void dockingIsSaid();
 };
 
 void TableWindowTest::windowFrame() {
@@ -437,6 +441,54 @@ void TableWindowTest::keyPreviewComesFirst() {
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(button, Qt::Key_5, Qt::NoModifier);
     QCOMPARE(order, (QStringList{"window 5", "button"}));
+}
+
+// What goes into the calculator's formula is said by a signal, clicked or typed.
+void TableWindowTest::formulaTextsAreSaid() {
+    Open();
+    QStringList said;
+    QList<bool> buttonSet;
+    connect(window, &frmPerTable::formulaTyped, this, [&](const QString& text) {
+        said << text;
+        buttonSet << cmbElem(window, 10)->isChecked();
+    });
+    QTest::mouseClick(cmbElem(window, 10), Qt::LeftButton);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    cmbElem(window, 10)->setFocus();
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_5, "5"}, {Qt::Key_A, "a"}, {Qt::Key_Comma, ","}, {Qt::Key_X, "X"}};
+    for (const auto& [key, text] : keys)
+        QTest::sendKeyEvent(QTest::Click, cmbElem(window, 10), key, QString::fromLatin1(text),
+                            Qt::NoModifier);
+    QCOMPARE(said, (QStringList{"Na", "5", ","}));
+    // The button is clear again, its nested click over, before the symbol is said.
+    QCOMPARE(buttonSet, QList<bool>(3, false));
+}
+
+// Docking and undocking are said by signals: the calculator's corner in twips, and the release.
+void TableWindowTest::dockingIsSaid() {
+    WriteSetting(SectionProfile, KeyInTable, QStringLiteral("1"));
+    window = new frmPerTable(state);
+    QSignalSpy docked(window.data(), &frmPerTable::dockRequested);
+    QSignalSpy undocked(window.data(), &frmPerTable::undockRequested);
+    window->Load();
+    // Docked at the load from the empty store's place, 510, 510, and once more by the toggle's
+    // nested click, to the same place.
+    QCOMPARE(docked.size(), 2);
+    QCOMPARE(docked.at(0).at(0).toPoint(), QPoint(1825, 950));
+    QCOMPARE(docked.at(1).at(0).toPoint(), QPoint(1825, 950));
+    QVERIFY(undocked.isEmpty());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(chkOnTop(window), Qt::LeftButton);
+    QCOMPARE(undocked.size(), 1);
+    QCOMPARE(docked.size(), 2);
+    window->move(TwipsPoint(1200, 300));
+    QTest::mouseClick(chkOnTop(window), Qt::LeftButton);
+    QCOMPARE(docked.size(), 3); // a click docks once
+    QCOMPARE(docked.at(2).at(0).toPoint(), QPoint(1200 + 1315, 300 + 440));
+    QCOMPARE(undocked.size(), 1);
 }
 
 TESSARO_GUI_TEST_MAIN(TableWindowTest)
