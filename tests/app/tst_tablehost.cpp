@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,29 +17,13 @@
 #include "platform/basAPI.h"
 #include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
+#include "support/WindowPlaces.h"
 #include "table/frmPerTable.h"
 
 using namespace tessaro;
+using namespace tessaro::testing;
 
 namespace {
-
-QString Stored(const char* key) {
-    return ReadSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(key),
-                       QStringLiteral("<absent>"));
-}
-
-void Store(const char* key, const QString& text) {
-    WriteSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(key), text);
-}
-
-QRect Available() {
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-// The window's frame as the platform drew it, once it is shown.
-QRect Frame(const QWidget* window) {
-    return window->windowHandle()->frameGeometry();
-}
 
 int TableWindows() {
     int count = 0;

@@ -8,33 +8,10 @@
 #include "platform/Twips.h"
 #include "platform/basAPI.h"
 #include "settings/KeyTable.h"
-
-#include <QScreen>
+#include "support/WindowPlaces.h"
 
 using namespace tessaro;
 using namespace tessaro::testing;
-
-namespace {
-
-QString Stored(const char* key) {
-    return ReadSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(key),
-                       QStringLiteral("<absent>"));
-}
-
-void Store(const char* key, const QString& text) {
-    WriteSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(key), text);
-}
-
-QRect Available() {
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-// The window's frame as the platform drew it, once it is shown.
-QRect Frame(const QWidget* window) {
-    return window->windowHandle()->frameGeometry();
-}
-
-} // namespace
 
 class PlaceTest : public TableWindowFixture {
     Q_OBJECT
