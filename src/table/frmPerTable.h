@@ -61,14 +61,19 @@ private:
     void BuildMenus();
     void AddElementButton();
 
+    // Captions, places, colours and names cmbElem(index), then repaints the legend swatches.
     void PlaceElement(int index);
+    // Scheme 1 to 6 into the nine colours (other numbers keep them), every button, the metal line.
     void ApplyColorScheme(int scheme);
     void RepaintField(ColorField field);
     void mnuBarva_Click(int index);
 
+    // Close marks (10 the info panel's, 9 the legend's) and the crystal picture, which shows the
+    // legend; the Info menu's check marks follow.
     void imgPicture_Click(int index);
     void imgPictureS_Click();
 
+    // What the element buttons, the background and the key preview report.
     void cmbElem_MouseMove(int index);
     void cmbElem_Click(int index);
     void cmbElem_MouseDown(int index, const QPoint& globalPos);
@@ -78,6 +83,7 @@ private:
     void Form_MouseMove();
     void Form_KeyPress(const QString& text);
 
+    // Docking through chkOnTop, and the table's keys (TableSettings) at load and close.
     void DockCalculator();
     void UndockCalculator();
     void chkOnTop_Click();
