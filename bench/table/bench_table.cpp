@@ -1,6 +1,7 @@
 // How long the table window takes to open: build, load (103 buttons, settings, scheme, info
 // panel) and show, and how long a scheme change takes once it is open.
 
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -32,10 +33,14 @@ void ApplySchemeToOpenTable(benchmark::State& run) {
     frmPerTable window(state);
     window.Load();
     window.show();
-    int scheme = 1;
+    // Colors menu items 12 to 15 apply the schemes 1 to 4.
+    QList<QAction*> schemes;
+    for (int item = 12; item <= 15; ++item)
+        schemes.append(window.findChild<QAction*>(QStringLiteral("mnuBarva(%1)").arg(item)));
+    qsizetype next = 0;
     for (auto _ : run) {
-        window.ApplyColorScheme(scheme);
-        scheme = scheme % 4 + 1;
+        schemes[next]->trigger();
+        next = (next + 1) % schemes.size();
         QApplication::processEvents();
     }
 }

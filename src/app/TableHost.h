@@ -3,9 +3,12 @@
 // The coupling of the calculator window and the periodic table window: TableHost owns the
 // table's run-long TableState and the one frmPerTable of the run, opens it on "&Show Table" and
 // closes it first when the calculator unloads, so the table's settings are written before the
-// calculator's. main() creates one beside the calculator.
+// calculator's. It carries out what the table asks of the calculator: text for the formula,
+// docking (place and stacking, through basAPI) and undocking. main() creates one beside the
+// calculator.
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include "table/TableState.h"
@@ -35,6 +38,9 @@ public:
     TableState& State() { return state_; }
 
 private:
+    void DockCalculator(const QPoint& corner);
+    void UndockCalculator();
+
     frmTessaro& calculator_;
     TableState state_;
     QPointer<frmPerTable> table_; // deletes itself when closed

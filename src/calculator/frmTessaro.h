@@ -5,8 +5,8 @@
 // FormatArmed, and in automatic mode the calculation (FormulaText's CalculationFor: one
 // evaluation by the engine gives the result box's mass or "input error" and its tool tip, the
 // composition or why and where the formula failed). The box keeps the steps of its text that undo
-// takes back (FormulaHistory). The periodic table reads and writes the formula and the window's
-// place through the public methods.
+// takes back (FormulaHistory). The app's TableHost appends the periodic table's input to the
+// formula and docks the window through the public methods.
 
 #include <QMainWindow>
 

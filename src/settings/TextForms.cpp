@@ -107,16 +107,16 @@ std::optional<qint16> ParseSmallInt(QStringView text) {
     return qint16(whole);
 }
 
-QString ColorText(ColorValue value) {
+QString ColorText(qint32 value) {
     return QString::number(value);
 }
 
-std::optional<ColorValue> ParseColor(QStringView text) {
+std::optional<qint32> ParseColor(QStringView text) {
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok)
         return std::nullopt;
-    return ColorValue(value);
+    return value;
 }
 
 } // namespace tessaro

@@ -12,9 +12,6 @@
 
 namespace tessaro {
 
-/// A colour laid out 0x00BBGGRR, red in the low byte.
-using ColorValue = qint32;
-
 /// Place text: up to seven significant digits, no grouping, the locale's decimal separator.
 QString PlaceText(float twips, const QLocale& locale = QLocale());
 /// Place read in the locale's number format; nothing unless a finite number within int range.
@@ -31,9 +28,9 @@ QString SmallIntText(qint16 value);
 /// number; nothing when the text is empty or the number lies beyond 16 bits.
 std::optional<qint16> ParseSmallInt(QStringView text);
 
-/// Decimal text of the colour as a 32-bit signed integer.
-QString ColorText(ColorValue value);
+/// Decimal text of a colour as a 32-bit signed integer.
+QString ColorText(qint32 value);
 /// The whole text as a 32-bit signed integer; nothing for any other text.
-std::optional<ColorValue> ParseColor(QStringView text);
+std::optional<qint32> ParseColor(QStringView text);
 
 } // namespace tessaro

@@ -46,8 +46,8 @@ qint16 ReadSmallInt(const QString& section, const QString& key) {
     return ReadTyped<qint16>(section, key, &ParseSmallInt, &ParseSmallInt);
 }
 
-ColorValue ReadColor(const QString& section, const QString& key) {
-    return ReadTyped<ColorValue>(section, key, &ParseColor, &ParseColor);
+qint32 ReadColor(const QString& section, const QString& key) {
+    return ReadTyped<qint32>(section, key, &ParseColor, &ParseColor);
 }
 
 void WritePlace(const QString& section, const QString& key, float twips) {
@@ -62,7 +62,7 @@ void WriteSmallInt(const QString& section, const QString& key, qint16 value) {
     WriteSetting(section, key, SmallIntText(value));
 }
 
-void WriteColor(const QString& section, const QString& key, ColorValue value) {
+void WriteColor(const QString& section, const QString& key, qint32 value) {
     WriteSetting(section, key, ColorText(value));
 }
 

@@ -20,8 +20,8 @@ std::optional<float> ReadStoredPlace(const QString& section, const QString& key)
 bool ReadBool(const QString& section, const QString& key);
 /// 16-bit integer stored under section/key (a text not beginning with a number reads 0).
 qint16 ReadSmallInt(const QString& section, const QString& key);
-/// ColorValue stored under section/key.
-ColorValue ReadColor(const QString& section, const QString& key);
+/// Colour stored under section/key, a 32-bit integer.
+qint32 ReadColor(const QString& section, const QString& key);
 
 /// Stores a window edge in twips under section/key.
 void WritePlace(const QString& section, const QString& key, float twips);
@@ -29,7 +29,7 @@ void WritePlace(const QString& section, const QString& key, float twips);
 void WriteBool(const QString& section, const QString& key, bool value);
 /// Stores a 16-bit integer under section/key.
 void WriteSmallInt(const QString& section, const QString& key, qint16 value);
-/// Stores a ColorValue under section/key.
-void WriteColor(const QString& section, const QString& key, ColorValue value);
+/// Stores a colour, a 32-bit integer, under section/key.
+void WriteColor(const QString& section, const QString& key, qint32 value);
 
 } // namespace tessaro

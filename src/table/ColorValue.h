@@ -1,12 +1,14 @@
 #pragma once
 
-// The one place where a ColorValue (0x00BBGGRR, red in the low byte) meets QColor.
+// The table's colour type and the one place where it meets QColor. A ColorValue is stored in the
+// settings as its decimal text (settings/TextForms).
 
 #include <QColor>
 
-#include "settings/TextForms.h"
-
 namespace tessaro {
+
+/// A colour laid out 0x00BBGGRR, red in the low byte.
+using ColorValue = qint32;
 
 /// The colour of a ColorValue; bits above the low 24 are ignored.
 QColor ToQColor(ColorValue value);

@@ -4,6 +4,7 @@
 
 #include "platform/AccessibleRole.h"
 #include "platform/Twips.h"
+#include "resources/elements/CrystalPictures.h"
 #include "resources/elements/TablePictures.h"
 #include "table/PanelLook.h"
 
@@ -44,11 +45,13 @@ CrystalLegend::CrystalLegend(QWidget* parent) : QFrame(parent) {
         QLabel* label = MakePanelLabel(this, QString::fromUtf8(entry.caption));
         label->move(TwipsPoint(entry.label.x(), entry.label.y()));
         label->adjustSize();
-        nameLabels_[8 - j] = label;
+        label->setObjectName(QStringLiteral("lblEl_Info(%1)").arg(20 - j));
+        pictures_[j]->setObjectName(QStringLiteral("imgPicture(%1)").arg(j));
         SetAccessibleRole(pictures_[j], QAccessible::Graphic);
         pictures_[j]->setAccessibleName(label->text());
     }
     pictures_[9] = new ClickableImage(this);
+    pictures_[9]->setObjectName(QStringLiteral("imgPicture(9)"));
     pictures_[9]->setGeometry(TwipsRect(5805, 30, 195, 195));
     pictures_[9]->SetPicture(CloseMarkPicture());
     SetAccessibleRole(pictures_[9], QAccessible::Button);
@@ -56,12 +59,13 @@ CrystalLegend::CrystalLegend(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-ClickableImage* CrystalLegend::Picture(int index) const {
-    return index >= 0 && index < 10 ? pictures_[index] : nullptr;
+void CrystalLegend::LoadPictures() {
+    for (int j = 0; j <= 8; ++j)
+        pictures_[j]->SetPicture(CrystalPicture(KeyCrystalPicture + 1 + j));
 }
 
-QLabel* CrystalLegend::NameLabel(int index) const {
-    return index >= 12 && index <= 20 ? nameLabels_[index - 12] : nullptr;
+ClickableImage* CrystalLegend::Picture(int index) const {
+    return index >= 0 && index < 10 ? pictures_[index] : nullptr;
 }
 
 } // namespace tessaro

@@ -1,8 +1,8 @@
 #pragma once
 
 // The crystal-structure legend fraSymbols: nine crystal pictures with their names on a grey
-// card, and a close mark. frmPerTable loads the pictures (LoadCrystalPictures) and shows or
-// hides the legend.
+// card, and a close mark. frmPerTable has it load the pictures (LoadPictures) and shows or hides
+// the legend.
 
 #include <QFrame>
 #include <QLabel>
@@ -18,14 +18,13 @@ public:
     /// Builds the hidden legend with its labels and empty pictures.
     explicit CrystalLegend(QWidget* parent);
 
+    /// Puts the nine structure pictures into imgPicture(0) to imgPicture(8).
+    void LoadPictures();
     /// imgPicture(j), j from 0 to 8 the structure pictures, 9 the close mark; nullptr otherwise.
     ClickableImage* Picture(int index) const;
-    /// lblEl_Info(index), index from 12 to 20; nullptr otherwise.
-    QLabel* NameLabel(int index) const;
 
 private:
     ClickableImage* pictures_[10] = {};
-    QLabel* nameLabels_[9] = {};
 };
 
 } // namespace tessaro

@@ -3,7 +3,10 @@
 namespace tessaro {
 
 QPoint DockedCalculatorCorner(QPoint tableCorner, QPoint infoPanelPlace) {
-    // The sum mixes the outer frame and the client area, as the docked place always has.
+    // An outer corner plus a place in the client area, the frame between them left out on
+    // purpose: the fixed 530 twips down stand in for the table's title and menu bar, so the
+    // docked place follows from the table's place alone and is the same under every window
+    // manager, whatever frame it draws.
     return tableCorner + infoPanelPlace + QPoint(25, 530);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Where the table docks the calculator window: over the element info panel, at a fixed offset
-// from the panel's place. The table's DockCalculator moves the calculator there.
+// from the panel's place. The table's DockCalculator asks for the calculator there, and the app's
+// TableHost moves it.
 
 #include <QPoint>
 #include <QString>

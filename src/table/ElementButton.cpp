@@ -1,12 +1,17 @@
 #include "table/ElementButton.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 #include "platform/AccessibleRole.h"
 
 namespace tessaro {
 
-ElementButton::ElementButton(QWidget* parent) : QAbstractButton(parent) {
+ElementButton::ElementButton(int index, QWidget* parent) : QAbstractButton(parent), index_(index) {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     // Checkable only to carry the click; a reader must not announce "not checked".
@@ -61,6 +66,56 @@ void ElementButton::paintEvent(QPaintEvent*) {
         painter.setPen(dotted);
         painter.drawRect(face.adjusted(3, 3, -4, -4));
     }
+}
+
+void ElementButton::mouseMoveEvent(QMouseEvent* event) {
+    emit hovered(index_);
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void ElementButton::mousePressEvent(QMouseEvent* event) {
+    // A quick second press arrives as a double click, which Qt hands on as a press all the same.
+    if (event->button() == Qt::RightButton)
+        emit rightPressed(index_, event->globalPosition().toPoint());
+    QAbstractButton::mousePressEvent(event);
+}
+
+void ElementButton::focusInEvent(QFocusEvent* event) {
+    emit focused(index_, event->reason());
+    QAbstractButton::focusInEvent(event);
+}
+
+void ElementButton::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        event->accept();
+        emit menuRequested(index_);
+        return;
+    }
+    static constexpr std::pair<int, GridStep> arrows[] = {{Qt::Key_Left, GridStep::Left},
+                                                          {Qt::Key_Right, GridStep::Right},
+                                                          {Qt::Key_Up, GridStep::Up},
+                                                          {Qt::Key_Down, GridStep::Down}};
+    for (const auto& [arrow, step] : arrows) {
+        // The button's own stepping by atomic number is not wanted, not even at an edge.
+        if (event->key() == arrow && mods == Qt::NoModifier) {
+            event->accept();
+            emit stepRequested(index_, step);
+            return;
+        }
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void ElementButton::contextMenuEvent(QContextMenuEvent* event) {
+    // The Menu key's own request; a pointer's goes on to the window as before.
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QAbstractButton::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    emit menuRequested(index_);
 }
 
 } // namespace tessaro

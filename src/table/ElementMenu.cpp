@@ -15,7 +15,6 @@
 #include "resources/elements/ElementStrings.h"
 #include "table/ElementPrint.h"
 #include "table/InfoFields.h"
-#include "table/frmPerTable.h"
 
 namespace tessaro {
 namespace {
@@ -28,8 +27,8 @@ bool PrinterInstalled() {
 
 } // namespace
 
-ElementMenu::ElementMenu(frmPerTable& table)
-    : QMenu(QStringLiteral("&Element"), &table), table_(table) {
+ElementMenu::ElementMenu(QWidget& table, const InfoPanel& panel, const TableState& state)
+    : QMenu(QStringLiteral("&Element"), &table), table_(table), panel_(panel), state_(state) {
     setObjectName(QStringLiteral("mnuElement"));
     const char* captions[] = {"&copy element info to clipboard", nullptr, "&print element info",
                               nullptr, "&display element info"};
@@ -39,6 +38,7 @@ ElementMenu::ElementMenu(frmPerTable& table)
         if (captions[index])
             connect(item, &QAction::triggered, this,
                     [this, index] { mnuElementFunc_Click(index); });
+        item->setObjectName(QStringLiteral("mnuElementFunc(%1)").arg(index));
         items_.append(item);
     }
 }
@@ -49,13 +49,13 @@ QAction* ElementMenu::mnuElementFunc(int index) const {
 
 ElementExportParts ElementMenu::ExportParts() const {
     ElementExportParts parts;
-    parts.symbol = ElementString(SymbolKey(table_.State().MenuElement));
+    parts.symbol = ElementString(SymbolKey(state_.MenuElement));
     for (std::size_t k = 0; k < parts.captions.size(); ++k)
-        parts.captions[k] = table_.lblEl_Info(200 + int(k))->text();
+        parts.captions[k] = panel_.CaptionLabel(int(k))->text();
     for (std::size_t k = 0; k < parts.values.size(); ++k)
-        parts.values[k] = table_.lblEl_Info(int(k))->text();
+        parts.values[k] = panel_.ValueLabel(int(k))->text();
     parts.crystalName =
-        ElementString(KeyCrystalName + LeadingNumber(table_.lblEl_Info(11)->text()));
+        ElementString(KeyCrystalName + LeadingNumber(panel_.ValueLabel(11)->text()));
     return parts;
 }
 
@@ -117,8 +117,7 @@ void ElementMenu::OfferPdf(const QString& text, const QString& reason) {
                        QStringLiteral("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(ElementString(SymbolKey(table_.State().MenuElement)) +
-                      QStringLiteral(".pdf"));
+    dialog.selectFile(ElementString(SymbolKey(state_.MenuElement)) + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || !alive || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();

@@ -8,19 +8,20 @@
 #include <QMenu>
 
 #include "table/ElementExport.h"
+#include "table/InfoPanel.h"
+#include "table/TableState.h"
 
 class QAction;
 
 namespace tessaro {
 
-class frmPerTable;
-
 /// The pop-up menu "&Element" and its actions on the table's MenuElement.
 class ElementMenu : public QMenu {
     Q_OBJECT
 public:
-    /// The menu of table, never shown in its menu bar.
-    explicit ElementMenu(frmPerTable& table);
+    /// The menu of the table window, never shown in its menu bar; it exports what panel shows
+    /// for state's MenuElement. The panel and the state must outlive the menu.
+    ElementMenu(QWidget& table, const InfoPanel& panel, const TableState& state);
 
     /// Item mnuElementFunc(index): 0 copy, 2 print, 4 display; 1 and 3 are separators.
     QAction* mnuElementFunc(int index) const;
@@ -40,8 +41,10 @@ private:
     void OfferPdf(const QString& text, const QString& reason);
     void Report(const QString& message);
 
-    frmPerTable& table_;
-    QList<QAction*> items_; // mnuElementFunc(0) to mnuElementFunc(4)
+    QWidget& table_;          // the table window, parent of the boxes and dialogs
+    const InfoPanel& panel_;  // fraEl_Info, whose labels the exports read
+    const TableState& state_; // its MenuElement is the element acted on
+    QList<QAction*> items_;   // mnuElementFunc(0) to mnuElementFunc(4)
 };
 
 } // namespace tessaro

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "platform/RegisterFonts.h"
 #include "printing/CWordWrap.h"
 #include "printing/PrinterDevice.h"
 
@@ -11,7 +12,7 @@ bool PrintElementPages(QPrinter& printer, const QString& text) {
     PrinterDevice device(printer);
     // The space begins the document before the font is chosen, as it always has.
     device.Print(QStringLiteral(" "));
-    QFont font(QStringLiteral("Tahoma"), 10);
+    QFont font(QString::fromLatin1(StandardFamily), 10);
     font.setBold(false);
     device.SetFont(font);
     CWordWrap wrap(device);

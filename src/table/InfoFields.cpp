@@ -1,5 +1,7 @@
 #include "table/InfoFields.h"
 
+#include "resources/elements/ElementStrings.h"
+
 namespace tessaro {
 
 QString NextField(QString& record) {
@@ -19,6 +21,15 @@ int LeadingNumber(const QString& text) {
     for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
         number = number > 100000000 ? number : number * 10 + (text[at].unicode() - u'0');
     return number;
+}
+
+QStringList InfoValueTexts(int element) {
+    QString record =
+        element >= 0 && element < ElementCount ? ElementString(RecordKey(element)) : QString();
+    QStringList texts;
+    for (int field = 0; field < RecordFieldCount; ++field)
+        texts.append(NextField(record) + ElementString(KeyUnitSuffix + field));
+    return texts;
 }
 
 } // namespace tessaro

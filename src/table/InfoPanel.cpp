@@ -4,8 +4,11 @@
 
 #include "platform/AccessibleRole.h"
 #include "platform/Twips.h"
+#include "resources/elements/CrystalPictures.h"
+#include "resources/elements/ElementStrings.h"
 #include "resources/elements/TablePictures.h"
 #include "table/ColorValue.h"
+#include "table/InfoFields.h"
 #include "table/PanelLook.h"
 
 namespace tessaro {
@@ -67,15 +70,20 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
         valueLabels_[row.field] =
             MakeLabel(this, "------", row.valuePlace, row.color, Qt::AlignLeft);
         captionLabels_[row.field]->setBuddy(valueLabels_[row.field]);
+        valueLabels_[row.field]->setObjectName(QStringLiteral("lblEl_Info(%1)").arg(row.field));
+        captionLabels_[row.field]->setObjectName(
+            QStringLiteral("lblEl_Info(%1)").arg(200 + row.field));
     }
     // The crystal code's label only carries the code; its picture stands in its place.
     valueLabels_[11]->hide();
 
     imgPictureS_ = new ClickableImage(this);
+    imgPictureS_->setObjectName(QStringLiteral("imgPictureS"));
     imgPictureS_->setGeometry(TwipsRect(3570, 885, 240, 240));
     SetAccessibleRole(imgPictureS_, QAccessible::Button);
     imgPictureS_->setAccessibleDescription(QStringLiteral("shows the crystal structures"));
     closeMark_ = new ClickableImage(this);
+    closeMark_->setObjectName(QStringLiteral("imgPicture(10)"));
     closeMark_->setGeometry(TwipsRect(4290, 150, 195, 195));
     closeMark_->SetPicture(CloseMarkPicture());
     SetAccessibleRole(closeMark_, QAccessible::Button);
@@ -83,6 +91,17 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
+void InfoPanel::ShowElement(int element) {
+    const QStringList texts = InfoValueTexts(element);
+    for (int field = 0; field < 12; ++field)
+        valueLabels_[field]->setText(texts[field]);
+    const int crystal = LeadingNumber(texts[11]);
+    imgPictureS_->SetPicture(CrystalPicture(KeyCrystalPicture + crystal));
+    NameValues(ElementString(KeyCrystalName + crystal));
+}
+
+// Each value label is named "caption value" (as "atomic number: 29") from the texts shown, and the
+// crystal picture "crystal structure: " and crystalName.
 void InfoPanel::NameValues(const QString& crystalName) {
     // Values without a unit end in a space; the name ends with the value.
     for (int field = 0; field < 12; ++field)

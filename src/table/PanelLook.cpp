@@ -1,5 +1,6 @@
 #include "table/PanelLook.h"
 
+#include "platform/RegisterFonts.h"
 #include "platform/Twips.h"
 #include "table/ColorValue.h"
 
@@ -19,7 +20,7 @@ void FillWith(QWidget* widget, ColorValue color) {
 } // namespace
 
 QFont PanelFont() {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(QString::fromLatin1(StandardFamily));
     font.setPointSizeF(6.75);
     return font;
 }

@@ -179,6 +179,31 @@ template <typename State> auto& Field(State& state, ColorField field) {
     return state.ColorSynth;
 }
 
+// How the legend and the blocks name the colour fields, for the element buttons' descriptions.
+QString FieldWord(ColorField field) {
+    switch (field) {
+    case ColorField::S:
+        return QStringLiteral("s-block");
+    case ColorField::P:
+        return QStringLiteral("p-block");
+    case ColorField::D:
+        return QStringLiteral("d-block");
+    case ColorField::F:
+        return QStringLiteral("f-block");
+    case ColorField::Gas:
+        return QString::fromUtf8(kLegendCaptions[0]);
+    case ColorField::Liquid:
+        return QString::fromUtf8(kLegendCaptions[1]);
+    case ColorField::Solid:
+        return QString::fromUtf8(kLegendCaptions[2]);
+    case ColorField::Synth:
+        return QString::fromUtf8(kLegendCaptions[3]);
+    case ColorField::Metal:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 int ElementInDirection(int index, GridStep step) {
@@ -213,6 +238,19 @@ ColorValue& FieldRef(TableState& state, ColorField field) {
 
 std::span<const ElementPlace> ElementPlacements() {
     return kElementPlaces;
+}
+QString ButtonDescription(int index) {
+    const ElementPlace* place = PlacementOf(index);
+    if (!place)
+        return QString();
+    return QStringLiteral("%1, atomic number %2, %3, %4")
+        .arg(QString::fromUtf8(place->caption))
+        .arg(index + 1)
+        .arg(FieldWord(place->text), FieldWord(place->background));
+}
+const ElementPlace* PlacementOf(int index) {
+    return index >= 0 && index < int(kElementPlaces.size()) ? &kElementPlaces[std::size_t(index)]
+                                                            : nullptr;
 }
 std::span<const LabelPlace> GroupLabelPlaces() {
     return kGroupLabels;

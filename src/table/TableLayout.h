@@ -8,6 +8,7 @@
 #include <span>
 
 #include <QRect>
+#include <QString>
 
 #include "table/TableState.h"
 
@@ -54,6 +55,11 @@ ColorValue& FieldRef(TableState& state, ColorField field);
 
 /// The element placement table, indexed by ElementIndex 0 to 103.
 std::span<const ElementPlace> ElementPlacements();
+/// The place of element index; nullptr outside 0 to 103, where no button stands.
+const ElementPlace* PlacementOf(int index);
+/// What a reader says of element index's button after its name: symbol, atomic number, the
+/// state as the legend names it and the block ("Cu, atomic number 29, solid, d-block").
+QString ButtonDescription(int index);
 /// Group labels lblPopis(0) to lblPopis(19).
 std::span<const LabelPlace> GroupLabelPlaces();
 /// Metal-line bars picKovy(0) to picKovy(8), left, top, width and height in twips.

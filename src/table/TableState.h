@@ -6,7 +6,7 @@
 
 #include <QtGlobal>
 
-#include "settings/TextForms.h"
+#include "table/ColorValue.h"
 
 namespace tessaro {
 

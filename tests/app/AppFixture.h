@@ -18,6 +18,7 @@
 #include "calculator/frmTessaro.h"
 #include "resources/elements/ElementStrings.h"
 #include "settings/SettingsStore.h"
+#include "support/TableControls.h"
 #include "table/InfoFields.h"
 #include "table/frmPerTable.h"
 
@@ -54,6 +55,8 @@ struct AppFixture {
     }
 
     frmPerTable* Table() const { return host->Table(); }
+    /// The table's run-long fields.
+    TableState& State() const { return host->State(); }
     QLineEdit* Result() const { return calculator->findChild<QLineEdit*>("txtMW"); }
     void SetAuto(bool on) {
         if (calculator->AutoCalc() != on)
@@ -61,7 +64,7 @@ struct AppFixture {
     }
 };
 
-/// The english-name label text that ShowElementInfo(element) gives.
+/// The english-name label text that the info panel shows for element.
 inline QString EnglishNameShown(int element) {
     QString record = ElementString(RecordKey(element));
     return NextField(record) + ElementString(KeyUnitSuffix);

@@ -40,13 +40,13 @@ private slots:
 
     void everyElementIsAPushButton() {
         for (int index = 0; index < ElementCount; ++index) {
-            QAccessibleInterface* button = Face(table->cmbElem(index));
+            QAccessibleInterface* button = Face(cmbElem(table, index));
             QVERIFY(button);
             QCOMPARE(button->role(), QAccessible::Button);
             QVERIFY2(!button->state().checkable, qPrintable(button->text(QAccessible::Name)));
             QCOMPARE(button->text(QAccessible::Name), EnglishName(index));
             QVERIFY(button->text(QAccessible::Description)
-                        .startsWith(table->cmbElem(index)->text() +
+                        .startsWith(cmbElem(table, index)->text() +
                                     QStringLiteral(", atomic number %1, ").arg(index + 1)));
             QVERIFY(button->actionInterface());
             QVERIFY(button->actionInterface()->actionNames().contains(
@@ -69,15 +69,15 @@ private slots:
     void elementDescription() {
         QFETCH(int, element);
         QFETCH(QString, description);
-        QCOMPARE(Face(table->cmbElem(element))->text(QAccessible::Description), description);
+        QCOMPARE(Face(cmbElem(table, element))->text(QAccessible::Description), description);
     }
 
     void pressingAnElementTypesIt() {
-        Face(table->cmbElem(28))
+        Face(cmbElem(table, 28))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(app.calculator->FormulaText(), QStringLiteral("Cu"));
-        QVERIFY(!table->cmbElem(28)->isChecked());
+        QVERIFY(!cmbElem(table, 28)->isChecked());
     }
 
     void calculatorControls_data() {
@@ -166,22 +166,22 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, role);
         QFETCH(QString, name);
-        table->ShowElementInfo(28);
-        QWidget* widget = control == u"toggle"    ? static_cast<QWidget*>(table->chkOnTop)
-                          : control == u"crystal" ? table->imgPictureS()
-                                                  : table->imgPicture(control.mid(6).toInt());
+        cmbElem(table, 28)->setFocus(Qt::TabFocusReason); // the panel shows the focused element
+        QWidget* widget = control == u"toggle"    ? static_cast<QWidget*>(chkOnTop(table))
+                          : control == u"crystal" ? imgPictureS(table)
+                                                  : imgPicture(table, control.mid(6).toInt());
         QAccessibleInterface* face = Face(widget);
         QCOMPARE(int(face->role()), role);
         QCOMPARE(face->text(QAccessible::Name), name);
     }
 
     void pressingACloseMarkCloses() {
-        table->mnuE_Info_Click(0);
-        table->fraEl_Info->show();
-        Face(table->imgPicture(10))
+        mnuE_Info(table, 0)->trigger();
+        fraEl_Info(table)->show();
+        Face(imgPicture(table, 10))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(table->fraEl_Info->isHidden());
+        QVERIFY(fraEl_Info(table)->isHidden());
     }
 
     void infoValuesReadAsPairs_data() {
@@ -194,15 +194,15 @@ private slots:
     void infoValuesReadAsPairs() {
         QFETCH(int, field);
         QFETCH(QString, caption);
-        table->ShowElementInfo(28);
-        QLabel* value = table->lblEl_Info(field);
+        cmbElem(table, 28)->setFocus(Qt::TabFocusReason); // the panel shows the focused element
+        QLabel* value = lblEl_Info(table, field);
         QCOMPARE(Face(value)->text(QAccessible::Name), (caption + u' ' + value->text()).trimmed());
         QVERIFY(value->text() != QStringLiteral("------"));
         const auto labels = Face(value)->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first->object(), table->lblEl_Info(200 + field));
+        QCOMPARE(labels.first().first->object(), lblEl_Info(table, 200 + field));
         // Another element renames the pair.
-        table->ShowElementInfo(0);
+        cmbElem(table, 0)->setFocus(Qt::TabFocusReason);
         QCOMPARE(Face(value)->text(QAccessible::Name), (caption + u' ' + value->text()).trimmed());
     }
 

@@ -14,10 +14,12 @@
 #include "calculator/frmTessaro.h"
 #include "platform/Twips.h"
 #include "settings/SettingsStore.h"
+#include "support/TableControls.h"
 #include "table/TableState.h"
 #include "table/frmPerTable.h"
 
 using namespace tessaro;
+using namespace tessaro::testing;
 
 namespace {
 
@@ -44,8 +46,8 @@ RunSeen RunProgramOnce() {
     seen.autoCalc = calculator.AutoCalc();
     seen.tableCorner = QPoint(PixelsToTwips(table->frameGeometry().left()),
                               PixelsToTwips(table->frameGeometry().top()));
-    seen.scheme = table->State().SchemeNumber;
-    seen.infoShown = table->mnuE_Info(0)->isChecked();
+    seen.scheme = host.State().SchemeNumber;
+    seen.infoShown = mnuE_Info(table, 0)->isChecked();
     calculator.close();
     return seen;
 }

@@ -75,20 +75,20 @@ private slots:
 
     void toggleDocksAndUndocks() {
         frmPerTable* table = app.OpenTable();
-        QVERIFY(!table->chkOnTop->isChecked());
-        QCOMPARE(table->chkOnTop->toolTip(), QStringLiteral("calculator window on top"));
-        QCOMPARE(table->chkOnTop->geometry(), TwipsRect(8610, 4290, 420, 420));
+        QVERIFY(!chkOnTop(table)->isChecked());
+        QCOMPARE(chkOnTop(table)->toolTip(), QStringLiteral("calculator window on top"));
+        QCOMPARE(chkOnTop(table)->geometry(), TwipsRect(8610, 4290, 420, 420));
         const QSize size = app.calculator->size();
 
-        QTest::mouseClick(table->chkOnTop, Qt::LeftButton);
+        QTest::mouseClick(chkOnTop(table), Qt::LeftButton);
         QCOMPARE(app.calculator->pos(), DockedAt({510, 510}));
         QCOMPARE(app.calculator->size(), size);
         QVERIFY(OnTop(app.calculator.get()));
-        QCOMPARE(table->State().InTable, 1);
+        QCOMPARE(app.State().InTable, 1);
         QVERIFY(table->isActiveWindow()); // docking does not activate the calculator
 
-        QTest::mouseClick(table->chkOnTop, Qt::LeftButton);
-        QCOMPARE(table->State().InTable, 0);
+        QTest::mouseClick(chkOnTop(table), Qt::LeftButton);
+        QCOMPARE(app.State().InTable, 0);
         QVERIFY(!OnTop(app.calculator.get()));
         QCOMPARE(app.calculator->pos(), DockedAt({510, 510}));
         QVERIFY(table->isActiveWindow());
@@ -96,12 +96,12 @@ private slots:
 
     void movingTheTableLeavesTheCalculator() {
         frmPerTable* table = app.OpenTable();
-        table->chkOnTop->setChecked(true);
+        chkOnTop(table)->setChecked(true);
         table->move(TwipsPoint(1200, 300));
         QCOMPARE(app.calculator->pos(), DockedAt({510, 510}));
         QVERIFY(OnTop(app.calculator.get()));
-        table->chkOnTop->setChecked(false);
-        table->chkOnTop->setChecked(true);
+        chkOnTop(table)->setChecked(false);
+        chkOnTop(table)->setChecked(true);
         QCOMPARE(app.calculator->pos(), DockedAt({1200, 300}));
         QVERIFY(OnTop(app.calculator.get()));
     }
@@ -122,8 +122,8 @@ private slots:
         StoreInTable(stored);
         const QPoint before = app.calculator->pos();
         frmPerTable* table = app.OpenTable();
-        QCOMPARE(table->chkOnTop->isChecked(), docked);
-        QCOMPARE(table->State().InTable, docked ? 1 : stored.toInt());
+        QCOMPARE(chkOnTop(table)->isChecked(), docked);
+        QCOMPARE(app.State().InTable, docked ? 1 : stored.toInt());
         QCOMPARE(OnTop(app.calculator.get()), docked);
         QCOMPARE(app.calculator->pos(), docked ? DockedAt({510, 510}) : before);
 
@@ -135,12 +135,12 @@ private slots:
 
     void reopeningDocksAgain() {
         frmPerTable* table = app.OpenTable();
-        table->chkOnTop->setChecked(true);
+        chkOnTop(table)->setChecked(true);
         table->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.calculator->move(0, 420);
         table = app.OpenTable();
-        QVERIFY(table->chkOnTop->isChecked());
+        QVERIFY(chkOnTop(table)->isChecked());
         QCOMPARE(app.calculator->pos(), DockedAt({510, 510}));
         QVERIFY(OnTop(app.calculator.get()));
     }
@@ -149,10 +149,10 @@ private slots:
         frmPerTable* table = app.OpenTable();
         app.calculator->showMinimized();
         QTRY_VERIFY(app.calculator->isMinimized());
-        table->chkOnTop->setChecked(true);
+        chkOnTop(table)->setChecked(true);
         QVERIFY(app.calculator->isMinimized());
         QVERIFY(OnTop(app.calculator.get()));
-        QCOMPARE(table->State().InTable, 1);
+        QCOMPARE(app.State().InTable, 1);
         app.calculator->showNormal();
         QTRY_VERIFY(!app.calculator->isMinimized());
         QCOMPARE(app.calculator->pos(), DockedAt({510, 510}));
@@ -227,16 +227,16 @@ private slots:
         QFETCH(bool, docked);
         QFETCH(bool, minimized);
         frmPerTable* table = app.OpenTable();
-        table->chkOnTop->setChecked(docked);
+        chkOnTop(table)->setChecked(docked);
         if (minimized) {
             app.calculator->showMinimized();
             QTRY_VERIFY(app.calculator->isMinimized());
         }
         const bool covered = docked && !minimized;
         const QHash<QString, QAction*> commands{
-            {"display", table->mnuElement->mnuElementFunc(4)},
-            {"print", table->mnuElement->mnuElementFunc(2)},
-            {"colour", table->mnuBarva(0)},
+            {"display", mnuElement(table)->mnuElementFunc(4)},
+            {"print", mnuElement(table)->mnuElementFunc(2)},
+            {"colour", mnuBarva(table, 0)},
             {"exit", app.calculator->findChild<QAction*>("mnuExit")},
             {"help", app.calculator->findChild<QAction*>("mnuBasic")},
             {"about", app.calculator->findChild<QAction*>("mnuAbout")}};
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(onTop, covered);
         QCOMPARE(owner, (covered ? app.calculator.get() : parent)->windowHandle());
         QCOMPARE(OnTop(app.calculator.get()), docked);
-        QCOMPARE(table->State().InTable, docked ? 1 : 0);
+        QCOMPARE(app.State().InTable, docked ? 1 : 0);
         // The colour dialog lives on: hidden, it is an ordinary dialog of the table again.
         if (shown) {
             QVERIFY(!shown->isVisible());

@@ -1,4 +1,6 @@
-// The calculator opening its table window through TableHost, and closing it first on exit.
+// The calculator opening its table window through TableHost, and closing it first on exit; where
+// the two windows stand when the program starts on stored places: the calculator on the screens,
+// the table beside it until it has a place of its own.
 
 #include "support/GuiTestMain.h"
 
@@ -11,18 +13,17 @@
 #include "app/TableHost.h"
 #include "calculator/FormatArmed.h"
 #include "calculator/frmTessaro.h"
+#include "platform/Twips.h"
+#include "platform/basAPI.h"
 #include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
+#include "support/WindowPlaces.h"
 #include "table/frmPerTable.h"
 
 using namespace tessaro;
+using namespace tessaro::testing;
 
 namespace {
-
-QString Stored(const char* key) {
-    return ReadSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(key),
-                       QStringLiteral("<absent>"));
-}
 
 int TableWindows() {
     int count = 0;
@@ -41,6 +42,18 @@ class TableHostTest : public QObject {
     void Activate(QWidget* window) {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Starts the program again on the settings file as it stands: the calculator loaded and
+    // shown at its stored corner, as main() shows it.
+    void Restart() {
+        host.reset();
+        calculator.reset();
+        calculator = std::make_unique<frmTessaro>();
+        host = std::make_unique<TableHost>(*calculator);
+        calculator->Load();
+        basAPI::ShowAtCorner(calculator.get());
+        QVERIFY(QTest::qWaitForWindowExposed(calculator.get()));
     }
 
 private slots:
@@ -64,7 +77,7 @@ private slots:
         QPointer<frmPerTable> first = host->Table();
         QVERIFY(first);
         QVERIFY(QTest::qWaitForWindowActive(first));
-        QCOMPARE(first->State().HoverIndex, -1); // loaded: its load sets it
+        QCOMPARE(host->State().HoverIndex, -1); // loaded: its load sets it
 
         Activate(calculator.get());
         QTest::keyClick(calculator.get(), Qt::Key_T, Qt::ControlModifier);
@@ -111,6 +124,88 @@ private slots:
         calculator->close();
         QCOMPARE(Stored(KeyAuto), QStringLiteral("False"));
         QCOMPARE(Stored(KeyTLeft), QStringLiteral("<absent>"));
+    }
+    void calculatorFarAwayComesBack() {
+        Store(KeyCLeft, QStringLiteral("45000"));
+        Store(KeyCTop, QStringLiteral("30000000"));
+        Restart();
+        QTRY_VERIFY2(Available().contains(Frame(calculator.get())),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(Frame(calculator.get()).x())
+                                    .arg(Frame(calculator.get()).y())
+                                    .arg(Frame(calculator.get()).width())
+                                    .arg(Frame(calculator.get()).height())));
+        const QPoint stood = Frame(calculator.get()).topLeft();
+        calculator->close();
+        QCOMPARE(Stored(KeyCLeft), QString::number(PixelsToTwips(stood.x())));
+        QCOMPARE(Stored(KeyCTop), QString::number(PixelsToTwips(stood.y())));
+    }
+
+    void tableOpensBesideTheCalculator_data() {
+        QTest::addColumn<QString>("calculatorLeft");
+        QTest::addColumn<QString>("calculatorTop");
+        const QRect screen = Available();
+        QTest::newRow("calculator at the place of an empty store") << "510"
+                                                                   << "510";
+        QTest::newRow("calculator at the bottom left")
+            << "0" << QString::number(PixelsToTwips(screen.bottom()));
+        QTest::newRow("calculator at the bottom right")
+            << QString::number(PixelsToTwips(screen.right()))
+            << QString::number(PixelsToTwips(screen.bottom()));
+    }
+    void tableOpensBesideTheCalculator() {
+        QFETCH(QString, calculatorLeft);
+        QFETCH(QString, calculatorTop);
+        Store(KeyCLeft, calculatorLeft);
+        Store(KeyCTop, calculatorTop);
+        Restart();
+        host->ShowTable();
+        QPointer<frmPerTable> table = host->Table();
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        const QRect calculatorFrame = Frame(calculator.get());
+        QTRY_VERIFY(Available().contains(Frame(table)));
+        const QRect tableFrame = Frame(table);
+        QVERIFY2(!tableFrame.intersects(calculatorFrame),
+                 qPrintable(QStringLiteral("table %1,%2 %3x%4 over calculator %5,%6 %7x%8")
+                                .arg(tableFrame.x())
+                                .arg(tableFrame.y())
+                                .arg(tableFrame.width())
+                                .arg(tableFrame.height())
+                                .arg(calculatorFrame.x())
+                                .arg(calculatorFrame.y())
+                                .arg(calculatorFrame.width())
+                                .arg(calculatorFrame.height())));
+        // Beside it: the two frames touch along one side.
+        const QRect grown = calculatorFrame.adjusted(-1, -1, 1, 1);
+        QVERIFY(tableFrame.intersects(grown));
+        table->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!table);
+        QCOMPARE(Stored(KeyTLeft), QString::number(PixelsToTwips(tableFrame.x())));
+        QCOMPARE(Stored(KeyTTop), QString::number(PixelsToTwips(tableFrame.y())));
+    }
+
+    void storedTablePlaceIsKept_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("both edges stored") << "510"
+                                           << "510";
+        QTest::newRow("only the left edge: the top one is 510") << "510" << QString();
+        QTest::newRow("only the top edge: the left one is 510") << QString() << "510";
+    }
+    void storedTablePlaceIsKept() {
+        // A place the user chose stays, even over the calculator.
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        if (!left.isNull())
+            Store(KeyTLeft, left);
+        if (!top.isNull())
+            Store(KeyTTop, top);
+        Restart();
+        host->ShowTable();
+        QVERIFY(QTest::qWaitForWindowExposed(host->Table()));
+        QCOMPARE(Frame(host->Table()).topLeft(), TwipsPoint(510, 510));
+        QCOMPARE(Frame(host->Table()).topLeft(), Frame(calculator.get()).topLeft());
     }
 };
 

@@ -37,25 +37,25 @@ class TableInputTest : public QObject {
 
     // Moves the pointer onto a named place of the table face.
     void MoveTo(const QString& place) {
-        QWidget* widget = table->Face();
+        QWidget* widget = table->centralWidget();
         QPoint point = TwipsPoint(150, 3300); // empty background left of the legend
         if (place.startsWith(u'e')) {
-            widget = table->cmbElem(place.mid(1).remove(u'\'').toInt());
+            widget = cmbElem(table, place.mid(1).remove(u'\'').toInt());
             point = widget->rect().center() + (place.endsWith(u'\'') ? QPoint(3, 2) : QPoint());
         } else if (place == u"label") {
-            widget = table->lblPopis(0);
+            widget = lblPopis(table, 0);
             point = widget->rect().center();
         } else if (place == u"info frame") {
-            widget = table->fraEl_Info;
+            widget = fraEl_Info(table);
             point = QPoint(1, 10); // left of its grey card
         } else if (place == u"bar") {
-            widget = table->picKovy(0);
+            widget = picKovy(table, 0);
             point = widget->rect().center();
         } else if (place == u"swatch") {
-            widget = table->shpLegenda(0);
+            widget = shpLegenda(table, 0);
             point = widget->rect().center();
         } else if (place == u"line") {
-            widget = table->Line1(0);
+            widget = Line1(table, 0);
             point = QPoint(5, 0);
         }
         QTest::mouseMove(widget, point);
@@ -67,7 +67,7 @@ private slots:
         table = app.OpenTable();
         QVERIFY(table);
         // A move to where the pointer already is raises nothing: start from the background.
-        QTest::mouseMove(table->Face(), QPoint(1, 1));
+        QTest::mouseMove(table->centralWidget(), QPoint(1, 1));
     }
     void cleanup() { app.Stop(); }
 
@@ -91,12 +91,13 @@ private slots:
         QFETCH(int, hover);
         QFETCH(int, shown);
         for (qsizetype step = 0; step < path.size(); ++step) {
+            // The marker comes by the keyboard, which leaves the hover as it is.
             if (step == path.size() - 1)
-                table->ShowElementInfo(Marker);
+                cmbElem(table, Marker)->setFocus(Qt::TabFocusReason);
             MoveTo(path[step]);
         }
-        QCOMPARE(table->State().HoverIndex, hover);
-        QCOMPARE(table->lblEl_Info(0)->text(), EnglishNameShown(shown));
+        QCOMPARE(app.State().HoverIndex, hover);
+        QCOMPARE(lblEl_Info(table, 0)->text(), EnglishNameShown(shown));
     }
 
     void focusAndActivationFollowThePointer() {
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(app.calculator.get()));
         MoveTo(QStringLiteral("e7"));
         QTRY_VERIFY(table->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), table->cmbElem(7));
+        QCOMPARE(QApplication::focusWidget(), cmbElem(table, 7));
     }
 
     void clicks_data() {
@@ -130,8 +131,8 @@ private slots:
         QFETCH(QString, result);
         app.SetAuto(automatic);
         for (int element : elements) {
-            QTest::mouseClick(table->cmbElem(element), Qt::LeftButton);
-            QVERIFY(!table->cmbElem(element)->isChecked());
+            QTest::mouseClick(cmbElem(table, element), Qt::LeftButton);
+            QVERIFY(!cmbElem(table, element)->isChecked());
         }
         QCOMPARE(app.calculator->FormulaText(), formula);
         QCOMPARE(app.Result()->text(), result);
@@ -143,7 +144,7 @@ private slots:
         QTextCursor caret = box->textCursor();
         caret.setPosition(1);
         box->setTextCursor(caret);
-        QTest::mouseClick(table->cmbElem(7), Qt::LeftButton);
+        QTest::mouseClick(cmbElem(table, 7), Qt::LeftButton);
         QCOMPARE(app.calculator->FormulaText(), QStringLiteral("H2SO4O"));
     }
 
@@ -188,14 +189,14 @@ private slots:
         else if (QApplication::focusWidget())
             QApplication::focusWidget()->clearFocus();
         QTRY_VERIFY(table->isActiveWindow());
-        QWidget* target = onButton ? static_cast<QWidget*>(table->cmbElem(7)) : table;
+        QWidget* target = onButton ? static_cast<QWidget*>(cmbElem(table, 7)) : table;
         QCOMPARE(QApplication::focusWidget(), onButton ? target : nullptr);
         KeyCounter counter;
         target->installEventFilter(&counter);
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::NoModifier);
         QCOMPARE(counter.presses, 1); // the key still reaches the control
         QCOMPARE(app.calculator->FormulaText(), formula);
-        QVERIFY(!table->cmbElem(7)->isChecked());
+        QVERIFY(!cmbElem(table, 7)->isChecked());
     }
 
     void chords_data() {
@@ -211,8 +212,8 @@ private slots:
     void chords() {
         QFETCH(int, modifiers);
         QFETCH(QString, formula);
-        table->cmbElem(7)->setFocus();
-        QTest::sendKeyEvent(QTest::Click, table->cmbElem(7), Qt::Key_5, QStringLiteral("5"),
+        cmbElem(table, 7)->setFocus();
+        QTest::sendKeyEvent(QTest::Click, cmbElem(table, 7), Qt::Key_5, QStringLiteral("5"),
                             Qt::KeyboardModifiers(modifiers));
         QCOMPARE(app.calculator->FormulaText(), formula);
     }
@@ -244,12 +245,12 @@ private slots:
         QFETCH(int, from);
         QFETCH(QList<int>, keys);
         QFETCH(int, to);
-        table->cmbElem(from)->setFocus(Qt::TabFocusReason);
+        cmbElem(table, from)->setFocus(Qt::TabFocusReason);
         for (int key : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QCOMPARE(QApplication::focusWidget(), table->cmbElem(to));
+        QCOMPARE(QApplication::focusWidget(), cmbElem(table, to));
         // The panel shows the focused element, as a hover does.
-        QCOMPARE(table->lblEl_Info(0)->text(), EnglishNameShown(to));
+        QCOMPARE(lblEl_Info(table, 0)->text(), EnglishNameShown(to));
         QCOMPARE(app.calculator->FormulaText(), QString());
     }
 
@@ -266,54 +267,54 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, opens);
-        table->cmbElem(28)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(table->cmbElem(28), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        cmbElem(table, 28)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cmbElem(table, 28), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (opens) {
-            QTRY_VERIFY(table->mnuElement->isVisible());
-            QCOMPARE(table->State().MenuElement, 28);
-            QVERIFY(table->mnuElement->geometry().contains(
-                table->cmbElem(28)->mapToGlobal(table->cmbElem(28)->rect().center())));
+            QTRY_VERIFY(mnuElement(table)->isVisible());
+            QCOMPARE(app.State().MenuElement, 28);
+            QVERIFY(mnuElement(table)->geometry().contains(
+                cmbElem(table, 28)->mapToGlobal(cmbElem(table, 28)->rect().center())));
             // Opened from the keyboard, it starts on its first item.
-            QCOMPARE(table->mnuElement->activeAction(), table->mnuElement->mnuElementFunc(0));
-            table->mnuElement->hide();
+            QCOMPARE(mnuElement(table)->activeAction(), mnuElement(table)->mnuElementFunc(0));
+            mnuElement(table)->hide();
         } else {
             QTest::qWait(50);
-            QVERIFY(!table->mnuElement->isVisible());
+            QVERIFY(!mnuElement(table)->isVisible());
         }
     }
 
     void colourDialogGivesTheActivationBack() {
         app.calculator->raise();
-        QTimer::singleShot(0, table->codDialog, [this] {
-            QTRY_VERIFY(table->codDialog->isVisible());
-            table->codDialog->reject();
+        QTimer::singleShot(0, codDialog(table), [this] {
+            QTRY_VERIFY(codDialog(table)->isVisible());
+            codDialog(table)->reject();
         });
-        table->mnuBarva_Click(0);
+        mnuBarva(table, 0)->trigger();
         QTRY_VERIFY(table->isActiveWindow());
     }
 
     void rightButtonOpensTheElementMenu() {
         MoveTo(QStringLiteral("e7"));
-        QTest::mousePress(table->cmbElem(7), Qt::RightButton);
-        QCOMPARE(table->State().MenuElement, 7);
-        QTRY_VERIFY(table->mnuElement->isVisible());
-        QCOMPARE(table->mnuElement->title(), QStringLiteral("&Element"));
-        QVERIFY(!table->menuBar()->actions().contains(table->mnuElement->menuAction()));
-        table->mnuElement->hide();
+        QTest::mousePress(cmbElem(table, 7), Qt::RightButton);
+        QCOMPARE(app.State().MenuElement, 7);
+        QTRY_VERIFY(mnuElement(table)->isVisible());
+        QCOMPARE(mnuElement(table)->title(), QStringLiteral("&Element"));
+        QVERIFY(!table->menuBar()->actions().contains(mnuElement(table)->menuAction()));
+        mnuElement(table)->hide();
         QCOMPARE(app.calculator->FormulaText(), QString());
-        QVERIFY(!table->cmbElem(7)->isChecked());
-        QCOMPARE(table->State().HoverIndex, 7);
+        QVERIFY(!cmbElem(table, 7)->isChecked());
+        QCOMPARE(app.State().HoverIndex, 7);
 
         // A second right press within the double-click interval opens the menu again.
-        QTest::mouseRelease(table->cmbElem(7), Qt::RightButton);
-        QTest::mouseDClick(table->cmbElem(7), Qt::RightButton);
-        QTRY_VERIFY(table->mnuElement->isVisible());
-        table->mnuElement->hide();
+        QTest::mouseRelease(cmbElem(table, 7), Qt::RightButton);
+        QTest::mouseDClick(cmbElem(table, 7), Qt::RightButton);
+        QTRY_VERIFY(mnuElement(table)->isVisible());
+        mnuElement(table)->hide();
 
-        QTest::mousePress(table->cmbElem(8), Qt::MiddleButton);
-        QCOMPARE(table->State().MenuElement, 7);
-        QVERIFY(!table->mnuElement->isVisible());
-        QTest::mouseRelease(table->cmbElem(8), Qt::MiddleButton);
+        QTest::mousePress(cmbElem(table, 8), Qt::MiddleButton);
+        QCOMPARE(app.State().MenuElement, 7);
+        QVERIFY(!mnuElement(table)->isVisible());
+        QTest::mouseRelease(cmbElem(table, 8), Qt::MiddleButton);
     }
 };
 

@@ -57,7 +57,7 @@ void WriteAsNumber(const QString& section, const QString& key, double value) {
     case SettingForm::SmallInteger:
         return WriteSmallInt(section, key, qint16(value));
     case SettingForm::Colour:
-        return WriteColor(section, key, ColorValue(value));
+        return WriteColor(section, key, qint32(value));
     }
 }
 
@@ -600,7 +600,7 @@ void SettingsStoreTest::readMakesNoFile() {
     const FolderChanges changes(config_);
     QVERIFY(changes.Active());
     const float left = ReadPlace(SectionProfile, KeyCLeft);
-    const ColorValue metal = ReadColor(SectionColors, KeyColMetal);
+    const qint32 metal = ReadColor(SectionColors, KeyColMetal);
     QCOMPARE(left, 600.0f);
     QCOMPARE(metal, 9);
     QCOMPARE(changes.First(), QString());

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "settings/SettingsStore.h"
+#include "support/TableControls.h"
 #include "table/frmPerTable.h"
 
 namespace tessaro::testing {
@@ -60,6 +61,12 @@ protected:
         window->Load();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    /// Has the info panel show element as the pointer does: over the background, then onto the
+    /// element's button.
+    void Hover(int element) {
+        QTest::mouseMove(window->centralWidget(), QPoint(1, 1));
+        QTest::mouseMove(cmbElem(window, element));
     }
     /// Closes the table, which saves its settings, and waits until it is gone.
     void Close() {

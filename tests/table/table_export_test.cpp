@@ -81,12 +81,12 @@ class TableExportTest : public TableWindowFixture {
 
     // The pointer comes over element, then the right button opens the menu on it.
     void MenuOn(int element) {
-        QTest::mouseMove(window->Face(), QPoint(1, 1));
-        QTest::mouseMove(window->cmbElem(element), QPoint(5, 5));
-        QTest::mousePress(window->cmbElem(element), Qt::RightButton, {}, QPoint(5, 5));
-        QTRY_VERIFY(window->mnuElement->isVisible());
-        window->mnuElement->hide();
-        QTest::mouseRelease(window->cmbElem(element), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseMove(window->centralWidget(), QPoint(1, 1));
+        QTest::mouseMove(cmbElem(window, element), QPoint(5, 5));
+        QTest::mousePress(cmbElem(window, element), Qt::RightButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(mnuElement(window)->isVisible());
+        mnuElement(window)->hide();
+        QTest::mouseRelease(cmbElem(window, element), Qt::RightButton, {}, QPoint(5, 5));
     }
 
 private slots:
@@ -99,11 +99,11 @@ private slots:
         const char* captions[] = {"&copy element info to clipboard", "", "&print element info", "",
                                   "&display element info"};
         for (int index = 0; index < 5; ++index) {
-            QAction* item = window->mnuElement->mnuElementFunc(index);
+            QAction* item = mnuElement(window)->mnuElementFunc(index);
             QCOMPARE(item->isSeparator(), index % 2 == 1);
             QCOMPARE(item->text(), QString::fromUtf8(captions[index]));
         }
-        QVERIFY(!window->mnuElement->mnuElementFunc(5));
+        QVERIFY(!mnuElement(window)->mnuElementFunc(5));
     }
 
     void texts_data() {
@@ -122,15 +122,15 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, tabbed);
         if (!panelShown)
-            window->imgPicture_Click(10);
+            QTest::mouseClick(imgPicture(window, 10), Qt::LeftButton);
         MenuOn(element);
-        QCOMPARE(window->fraEl_Info->isVisible(), panelShown);
-        const ElementExportParts parts = window->mnuElement->ExportParts();
+        QCOMPARE(fraEl_Info(window)->isVisible(), panelShown);
+        const ElementExportParts parts = mnuElement(window)->ExportParts();
         QCOMPARE(ClipboardText(parts), clipboard);
         QCOMPARE(TabbedText(parts), tabbed);
 
         QGuiApplication::clipboard()->setText(QStringLiteral("earlier text"));
-        window->mnuElement->mnuElementFunc(0)->trigger();
+        mnuElement(window)->mnuElementFunc(0)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     }
 
@@ -146,7 +146,7 @@ private slots:
             buttons = box->buttons();
             Click(QMessageBox::Ok, &texts)(modal);
         }});
-        window->mnuElement->mnuElementFunc(4)->trigger();
+        mnuElement(window)->mnuElementFunc(4)->trigger();
         QVERIFY(script.Done());
         QCOMPARE(texts, QStringList{"Tessaro|" + HydrogenTabbed});
         QCOMPARE(icon, QMessageBox::NoIcon);
@@ -157,7 +157,7 @@ private slots:
         MenuOn(0);
         QStringList texts;
         ModalScript script({Click(QMessageBox::No, &texts)});
-        window->mnuElement->mnuElementFunc(2)->trigger();
+        mnuElement(window)->mnuElementFunc(2)->trigger();
         QVERIFY(script.Done());
         QCOMPARE(texts, QStringList{"Tessaro|Print element info?"});
         QCOMPARE(script.unexpected, 0); // no offer: nothing was sent to any printer
@@ -178,7 +178,7 @@ private slots:
                  dialog->selectFile(path);
                  static_cast<QDialog*>(dialog)->accept();
              }});
-        window->mnuElement->mnuElementFunc(2)->trigger();
+        mnuElement(window)->mnuElementFunc(2)->trigger();
         QVERIFY(script.Done());
         QCOMPARE(script.unexpected, 0);
         QCOMPARE(texts, (QStringList{"Tessaro|Print element info?",

@@ -8,7 +8,9 @@
 #include "TableTestSupport.h"
 #include "platform/Twips.h"
 #include "resources/elements/CrystalPictures.h"
+#include "resources/elements/ElementStrings.h"
 #include "support/Contrast.h"
+#include "table/InfoFields.h"
 
 using namespace tessaro;
 using namespace tessaro::testing;
@@ -16,10 +18,10 @@ using namespace tessaro::testing;
 class TableInfoTest : public TableWindowFixture {
     Q_OBJECT
 
-    bool InfoShown() const { return window->fraEl_Info->isVisible(); }
-    bool LegendShown() const { return window->fraSymbols->isVisible(); }
-    bool InfoChecked() const { return window->mnuE_Info(0)->isChecked(); }
-    bool LegendChecked() const { return window->mnuE_Info(1)->isChecked(); }
+    bool InfoShown() const { return fraEl_Info(window)->isVisible(); }
+    bool LegendShown() const { return fraSymbols(window)->isVisible(); }
+    bool InfoChecked() const { return mnuE_Info(window, 0)->isChecked(); }
+    bool LegendChecked() const { return mnuE_Info(window, 1)->isChecked(); }
 
 private slots:
 
@@ -71,34 +73,39 @@ void TableInfoTest::elementInfo() {
     QFETCH(int, element);
     QFETCH(QStringList, values);
     QFETCH(int, picture);
+    // What the panel shows for any number, element or not.
+    QCOMPARE(InfoValueTexts(element), values);
+    QCOMPARE(KeyCrystalPicture + LeadingNumber(values[11]), picture);
+    if (element >= ElementCount)
+        return; // no button to show it from
     Open();
-    window->ShowElementInfo(element);
+    Hover(element);
     for (int field = 0; field < 12; ++field)
-        QCOMPARE(window->lblEl_Info(field)->text(), values[field]);
-    QCOMPARE(window->imgPictureS()->Picture(), CrystalPicture(picture));
-    QVERIFY(window->lblEl_Info(11)->isHidden());
+        QCOMPARE(lblEl_Info(window, field)->text(), values[field]);
+    QCOMPARE(imgPictureS(window)->Picture(), CrystalPicture(picture));
+    QVERIFY(lblEl_Info(window, 11)->isHidden());
 }
 
 void TableInfoTest::panelLayout() {
     Open();
     // The load shows hydrogen at once, so "------" is never seen.
-    QCOMPARE(window->lblEl_Info(0)->text(), QStringLiteral("Hydrogen "));
-    QCOMPARE(window->fraEl_Info->geometry(), TwipsRect(1290, -90, 4545, 1380));
-    QCOMPARE(window->fraSymbols->geometry(), TwipsRect(2595, 2985, 6030, 585));
-    QCOMPARE(window->lblEl_Info(208)->text(), QStringLiteral("electrone structure: "));
-    QCOMPARE(window->lblEl_Info(208)->geometry(), TwipsRect(60, 1140, 1245, 195));
-    QCOMPARE(window->lblEl_Info(8)->geometry(), TwipsRect(1335, 1140, 2130, 165));
-    QCOMPARE(window->lblEl_Info(207)->text(), QStringLiteral("density: "));
-    QCOMPARE(window->lblEl_Info(7)->geometry(), TwipsRect(3570, 525, 855, 180));
-    QVERIFY(window->lblEl_Info(202)->alignment().testFlag(Qt::AlignRight));
-    QVERIFY(window->lblEl_Info(2)->alignment().testFlag(Qt::AlignLeft));
-    QCOMPARE(window->lblEl_Info(2)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QCOMPARE(window->lblEl_Info(203)->palette().color(QPalette::WindowText), QColor(192, 0, 0));
-    QCOMPARE(window->lblEl_Info(0)->font().pointSizeF(), 6.75);
-    QCOMPARE(window->imgPictureS()->geometry(), TwipsRect(3570, 885, 240, 240));
-    QCOMPARE(PixelOf(window->fraEl_Info, TwipsPoint(100, 1300)), QColor(0xE0, 0xE0, 0xE0));
-    QCOMPARE(window->imgPicture(10)->geometry(), TwipsRect(4290, 150, 195, 195));
-    QVERIFY(!window->imgPicture(10)->Picture().isNull());
+    QCOMPARE(lblEl_Info(window, 0)->text(), QStringLiteral("Hydrogen "));
+    QCOMPARE(fraEl_Info(window)->geometry(), TwipsRect(1290, -90, 4545, 1380));
+    QCOMPARE(fraSymbols(window)->geometry(), TwipsRect(2595, 2985, 6030, 585));
+    QCOMPARE(lblEl_Info(window, 208)->text(), QStringLiteral("electrone structure: "));
+    QCOMPARE(lblEl_Info(window, 208)->geometry(), TwipsRect(60, 1140, 1245, 195));
+    QCOMPARE(lblEl_Info(window, 8)->geometry(), TwipsRect(1335, 1140, 2130, 165));
+    QCOMPARE(lblEl_Info(window, 207)->text(), QStringLiteral("density: "));
+    QCOMPARE(lblEl_Info(window, 7)->geometry(), TwipsRect(3570, 525, 855, 180));
+    QVERIFY(lblEl_Info(window, 202)->alignment().testFlag(Qt::AlignRight));
+    QVERIFY(lblEl_Info(window, 2)->alignment().testFlag(Qt::AlignLeft));
+    QCOMPARE(lblEl_Info(window, 2)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(lblEl_Info(window, 203)->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QCOMPARE(lblEl_Info(window, 0)->font().pointSizeF(), 6.75);
+    QCOMPARE(imgPictureS(window)->geometry(), TwipsRect(3570, 885, 240, 240));
+    QCOMPARE(PixelOf(fraEl_Info(window), TwipsPoint(100, 1300)), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(imgPicture(window, 10)->geometry(), TwipsRect(4290, 150, 195, 195));
+    QVERIFY(!imgPicture(window, 10)->Picture().isNull());
 }
 
 void TableInfoTest::legend() {
@@ -107,20 +114,20 @@ void TableInfoTest::legend() {
         "cubic, face centred", "cubic, body centred", "diamond",      "cubic",     "hexagonal",
         "rhombohedral",        "tetragonal",          "orthorhombic", "monoclinic"};
     for (int j = 0; j <= 8; ++j) {
-        QCOMPARE(window->imgPicture(j)->Picture(), CrystalPicture(1001 + j));
-        QCOMPARE(window->lblEl_Info(20 - j)->text(), QString::fromUtf8(names[j]));
+        QCOMPARE(imgPicture(window, j)->Picture(), CrystalPicture(1001 + j));
+        QCOMPARE(lblEl_Info(window, 20 - j)->text(), QString::fromUtf8(names[j]));
     }
-    QCOMPARE(window->imgPicture(2)->pos(), TwipsPoint(1665, 285));
-    QCOMPARE(window->lblEl_Info(12)->pos(), TwipsPoint(5340, 300));
-    QCOMPARE(window->imgPicture(9)->geometry(), TwipsRect(5805, 30, 195, 195));
+    QCOMPARE(imgPicture(window, 2)->pos(), TwipsPoint(1665, 285));
+    QCOMPARE(lblEl_Info(window, 12)->pos(), TwipsPoint(5340, 300));
+    QCOMPARE(imgPicture(window, 9)->geometry(), TwipsRect(5805, 30, 195, 195));
 }
 
 void TableInfoTest::hiddenPanelStillFills() {
     Open();
-    window->imgPicture_Click(10);
+    QTest::mouseClick(imgPicture(window, 10), Qt::LeftButton);
     QVERIFY(!InfoShown());
-    window->ShowElementInfo(10);
-    QCOMPARE(window->lblEl_Info(0)->text(), QStringLiteral("Sodium "));
+    Hover(10);
+    QCOMPARE(lblEl_Info(window, 0)->text(), QStringLiteral("Sodium "));
     QVERIFY(!InfoShown());
 }
 
@@ -128,31 +135,31 @@ void TableInfoTest::infoMenuAndCloseMarks() {
     Open();
     QVERIFY(InfoShown() && InfoChecked());
     QVERIFY(!LegendShown() && !LegendChecked());
-    QCOMPARE(window->mnuInfo->title(), QStringLiteral("&Info"));
-    QCOMPARE(window->mnuE_Info(0)->text(), QStringLiteral("&element info"));
-    QCOMPARE(window->mnuE_Info(1)->text(), QStringLiteral("&crystal structures"));
+    QCOMPARE(Named<QMenu>(window, "mnuInfo")->title(), QStringLiteral("&Info"));
+    QCOMPARE(mnuE_Info(window, 0)->text(), QStringLiteral("&element info"));
+    QCOMPARE(mnuE_Info(window, 1)->text(), QStringLiteral("&crystal structures"));
 
-    window->mnuE_Info_Click(0);
+    mnuE_Info(window, 0)->trigger();
     QVERIFY(!InfoShown() && !InfoChecked());
-    window->mnuE_Info_Click(0);
+    mnuE_Info(window, 0)->trigger();
     QVERIFY(InfoShown() && InfoChecked());
 
     // The close mark unchecks the item, so the next choice shows the panel again.
-    QTest::mouseClick(window->imgPicture(10), Qt::LeftButton);
+    QTest::mouseClick(imgPicture(window, 10), Qt::LeftButton);
     QVERIFY(!InfoShown() && !InfoChecked());
-    window->mnuE_Info_Click(0);
+    mnuE_Info(window, 0)->trigger();
     QVERIFY(InfoShown() && InfoChecked());
 
     // The crystal picture shows the legend and never toggles it.
-    QTest::mouseClick(window->imgPictureS(), Qt::LeftButton);
+    QTest::mouseClick(imgPictureS(window), Qt::LeftButton);
     QVERIFY(LegendShown() && LegendChecked());
-    QTest::mouseClick(window->imgPictureS(), Qt::LeftButton);
+    QTest::mouseClick(imgPictureS(window), Qt::LeftButton);
     QVERIFY(LegendShown() && LegendChecked());
-    QTest::mouseClick(window->imgPicture(3), Qt::LeftButton);
+    QTest::mouseClick(imgPicture(window, 3), Qt::LeftButton);
     QVERIFY(LegendShown() && LegendChecked() && InfoShown());
-    QTest::mouseClick(window->imgPicture(9), Qt::LeftButton);
+    QTest::mouseClick(imgPicture(window, 9), Qt::LeftButton);
     QVERIFY(!LegendShown() && !LegendChecked());
-    window->mnuE_Info_Click(1);
+    mnuE_Info(window, 1)->trigger();
     QVERIFY(LegendShown() && LegendChecked());
 }
 
@@ -172,13 +179,13 @@ void TableInfoTest::shortcutsToggle() {
 void TableInfoTest::panelTextReadsOnDarkDesktops() {
     const DesktopPalette dark(DarkPalette());
     Open();
-    window->imgPictureS_Click(); // the legend as well
+    QTest::mouseClick(imgPictureS(window), Qt::LeftButton); // the legend as well
     QVERIFY(InfoShown() && LegendShown());
     QList<QLabel*> labels;
     for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
-        labels << window->lblEl_Info(index) << window->lblEl_Info(200 + index);
+        labels << lblEl_Info(window, index) << lblEl_Info(window, 200 + index);
     for (int index = 12; index <= 20; ++index)
-        labels << window->lblEl_Info(index);
+        labels << lblEl_Info(window, index);
     const QImage shown = window->grab().toImage();
     for (QLabel* label : labels) {
         const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());

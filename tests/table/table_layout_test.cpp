@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTest>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "resources/elements/ElementStrings.h"
@@ -47,6 +48,8 @@ class TableLayoutTest : public QObject {
     Q_OBJECT
 private slots:
     void captionsAreTheSymbols();
+    void noPlaceOutsideTheTable_data();
+    void noPlaceOutsideTheTable();
     void blockAndStateSets_data();
     void blockAndStateSets();
     void buttonsTouchButNeverOverlap();
@@ -68,6 +71,28 @@ void TableLayoutTest::captionsAreTheSymbols() {
     for (int i = 0; i < ElementCount; ++i)
         QCOMPARE(QString::fromUtf8(ElementPlacements()[std::size_t(i)].caption),
                  ElementString(SymbolKey(i)));
+}
+
+void TableLayoutTest::noPlaceOutsideTheTable_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("103") << 103 << true;
+    QTest::newRow("-1") << -1 << false;
+    QTest::newRow("104") << 104 << false;
+    QTest::newRow("32767") << 32767 << false;
+    QTest::newRow("most negative") << std::numeric_limits<int>::min() << false;
+}
+
+// The window places, colours and names a button only where this gives a place.
+void TableLayoutTest::noPlaceOutsideTheTable() {
+    QFETCH(int, index);
+    QFETCH(bool, placed);
+    const ElementPlace* place = PlacementOf(index);
+    QCOMPARE(place != nullptr, placed);
+    if (placed)
+        QCOMPARE(place, &ElementPlacements()[std::size_t(index)]);
+    QCOMPARE(ButtonDescription(index).isEmpty(), !placed);
 }
 
 void TableLayoutTest::blockAndStateSets_data() {

@@ -1,41 +1,17 @@
 // Where windows stand on the screens: a window placed from stored values comes back wholly on the
-// nearest available screen, the table without a stored place opens beside the calculator without
-// covering it, and what a close writes back is where the window really stood.
+// nearest available screen, a window without a place opens beside another without covering it,
+// and what the table's close writes back is where it really stood. The table opening beside the
+// calculator is tests/app's tst_tablehost.
 
 #include "TableTestSupport.h"
-#include "calculator/FormatArmed.h"
-#include "calculator/frmTessaro.h"
 #include "platform/ScreenPlace.h"
 #include "platform/Twips.h"
 #include "platform/basAPI.h"
 #include "settings/KeyTable.h"
-
-#include <QScreen>
+#include "support/WindowPlaces.h"
 
 using namespace tessaro;
 using namespace tessaro::testing;
-
-namespace {
-
-QString Stored(const char* key) {
-    return ReadSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(key),
-                       QStringLiteral("<absent>"));
-}
-
-void Store(const char* key, const QString& text) {
-    WriteSetting(QString::fromLatin1(SectionProfile), QString::fromLatin1(key), text);
-}
-
-QRect Available() {
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-// The window's frame as the platform drew it, once it is shown.
-QRect Frame(const QWidget* window) {
-    return window->windowHandle()->frameGeometry();
-}
-
-} // namespace
 
 class PlaceTest : public TableWindowFixture {
     Q_OBJECT
@@ -45,13 +21,8 @@ private slots:
     void cornerOnScreens();
     void cornerBeside_data();
     void cornerBeside();
-    void calculatorFarAwayComesBack();
     void tablePlaces_data();
     void tablePlaces();
-    void tableOpensBesideTheCalculator_data();
-    void tableOpensBesideTheCalculator();
-    void storedTablePlaceIsKept_data();
-    void storedTablePlaceIsKept();
 };
 
 void PlaceTest::cornerOnScreens_data() {
@@ -142,28 +113,6 @@ void PlaceTest::cornerBeside() {
     QCOMPARE(CornerBeside(anchor, size, screen), corner);
 }
 
-void PlaceTest::calculatorFarAwayComesBack() {
-    Store(KeyCLeft, QStringLiteral("45000"));
-    Store(KeyCTop, QStringLiteral("30000000"));
-    FormatArmed = false;
-    {
-        frmTessaro calculator;
-        calculator.Load();
-        basAPI::ShowAtCorner(&calculator);
-        QVERIFY(QTest::qWaitForWindowExposed(&calculator));
-        QTRY_VERIFY2(Available().contains(Frame(&calculator)),
-                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                    .arg(Frame(&calculator).x())
-                                    .arg(Frame(&calculator).y())
-                                    .arg(Frame(&calculator).width())
-                                    .arg(Frame(&calculator).height())));
-        const QPoint stood = Frame(&calculator).topLeft();
-        calculator.close();
-        QCOMPARE(Stored(KeyCLeft), QString::number(PixelsToTwips(stood.x())));
-        QCOMPARE(Stored(KeyCTop), QString::number(PixelsToTwips(stood.y())));
-    }
-}
-
 void PlaceTest::tablePlaces_data() {
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("top");
@@ -198,84 +147,6 @@ void PlaceTest::tablePlaces() {
     Close();
     QCOMPARE(Stored(KeyTLeft), QString::number(PixelsToTwips(stood.x())));
     QCOMPARE(Stored(KeyTTop), QString::number(PixelsToTwips(stood.y())));
-}
-
-void PlaceTest::tableOpensBesideTheCalculator_data() {
-    QTest::addColumn<QString>("calculatorLeft");
-    QTest::addColumn<QString>("calculatorTop");
-    const QRect screen = Available();
-    QTest::newRow("calculator at the place of an empty store") << "510"
-                                                               << "510";
-    QTest::newRow("calculator at the bottom left")
-        << "0" << QString::number(PixelsToTwips(screen.bottom()));
-    QTest::newRow("calculator at the bottom right")
-        << QString::number(PixelsToTwips(screen.right()))
-        << QString::number(PixelsToTwips(screen.bottom()));
-}
-
-void PlaceTest::tableOpensBesideTheCalculator() {
-    QFETCH(QString, calculatorLeft);
-    QFETCH(QString, calculatorTop);
-    Store(KeyCLeft, calculatorLeft);
-    Store(KeyCTop, calculatorTop);
-    FormatArmed = false;
-    frmTessaro calculator;
-    calculator.Load();
-    basAPI::ShowAtCorner(&calculator);
-    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
-    window = new frmPerTable(state, &calculator);
-    window->Load();
-    basAPI::ShowAtCorner(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QRect calculatorFrame = Frame(&calculator);
-    QTRY_VERIFY(Available().contains(Frame(window)));
-    const QRect tableFrame = Frame(window);
-    QVERIFY2(!tableFrame.intersects(calculatorFrame),
-             qPrintable(QStringLiteral("table %1,%2 %3x%4 over calculator %5,%6 %7x%8")
-                            .arg(tableFrame.x())
-                            .arg(tableFrame.y())
-                            .arg(tableFrame.width())
-                            .arg(tableFrame.height())
-                            .arg(calculatorFrame.x())
-                            .arg(calculatorFrame.y())
-                            .arg(calculatorFrame.width())
-                            .arg(calculatorFrame.height())));
-    // Beside it: the two frames touch along one side.
-    const QRect grown = calculatorFrame.adjusted(-1, -1, 1, 1);
-    QVERIFY(tableFrame.intersects(grown));
-    Close();
-    QCOMPARE(Stored(KeyTLeft), QString::number(PixelsToTwips(tableFrame.x())));
-    QCOMPARE(Stored(KeyTTop), QString::number(PixelsToTwips(tableFrame.y())));
-}
-
-void PlaceTest::storedTablePlaceIsKept_data() {
-    QTest::addColumn<QString>("left");
-    QTest::addColumn<QString>("top");
-    QTest::newRow("both edges stored") << "510"
-                                       << "510";
-    QTest::newRow("only the left edge: the top one is 510") << "510" << QString();
-    QTest::newRow("only the top edge: the left one is 510") << QString() << "510";
-}
-
-void PlaceTest::storedTablePlaceIsKept() {
-    // A place the user chose stays, even over the calculator.
-    QFETCH(QString, left);
-    QFETCH(QString, top);
-    if (!left.isNull())
-        Store(KeyTLeft, left);
-    if (!top.isNull())
-        Store(KeyTTop, top);
-    FormatArmed = false;
-    frmTessaro calculator;
-    calculator.Load();
-    basAPI::ShowAtCorner(&calculator);
-    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
-    window = new frmPerTable(state, &calculator);
-    window->Load();
-    basAPI::ShowAtCorner(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(Frame(window).topLeft(), TwipsPoint(510, 510));
-    QCOMPARE(Frame(window).topLeft(), Frame(&calculator).topLeft());
 }
 
 TESSARO_GUI_TEST_MAIN(PlaceTest)

@@ -51,7 +51,7 @@ void TableSettingsTest::emptyStore() {
     QCOMPARE(state.ColorS, 0xFFFFFF);
     QCOMPARE(state.InTable, 0);
     QCOMPARE(state.HoverIndex, -1);
-    QVERIFY(window->fraEl_Info->isVisible() && !window->fraSymbols->isVisible());
+    QVERIFY(fraEl_Info(window)->isVisible() && !fraSymbols(window)->isVisible());
     Close();
     QCOMPARE(Stored(SectionProfile, KeyTLeft), QStringLiteral("510"));
     QCOMPARE(Stored(SectionProfile, KeyTTop), QStringLiteral("510"));
@@ -80,7 +80,7 @@ void TableSettingsTest::minimizedKeepsThePlace() {
     Open();
     window->move(200, 120);
     window->showMinimized();
-    window->mnuBarva_Click(13);
+    mnuBarva(window, 13)->trigger();
     Close();
     QCOMPARE(Stored(SectionProfile, KeyTLeft), QStringLiteral("1500"));
     QCOMPARE(Stored(SectionProfile, KeyTTop), QStringLiteral("750"));
@@ -125,10 +125,10 @@ void TableSettingsTest::panelsFollowTheirSettings() {
     Store(SectionProfile, KeyElements, QStringLiteral("False"));
     Store(SectionProfile, KeyCrystal, QStringLiteral("True"));
     Open();
-    QVERIFY(!window->fraEl_Info->isVisible() && !window->mnuE_Info(0)->isChecked());
-    QVERIFY(window->fraSymbols->isVisible() && window->mnuE_Info(1)->isChecked());
-    window->mnuE_Info_Click(0);
-    window->imgPicture_Click(9);
+    QVERIFY(!fraEl_Info(window)->isVisible() && !mnuE_Info(window, 0)->isChecked());
+    QVERIFY(fraSymbols(window)->isVisible() && mnuE_Info(window, 1)->isChecked());
+    mnuE_Info(window, 0)->trigger();
+    QTest::mouseClick(imgPicture(window, 9), Qt::LeftButton);
     Close();
     QCOMPARE(Stored(SectionProfile, KeyElements), QStringLiteral("True"));
     QCOMPARE(Stored(SectionProfile, KeyCrystal), QStringLiteral("False"));
@@ -136,7 +136,7 @@ void TableSettingsTest::panelsFollowTheirSettings() {
 
 void TableSettingsTest::userColorsReadWithDefaults() {
     Open();
-    window->mnuBarva_Click(16);
+    mnuBarva(window, 16)->trigger();
     QCOMPARE(state.SchemeNumber, 5);
     QCOMPARE(state.ColorS, 14671839);
     QCOMPARE(state.ColorP, 11513775);
@@ -151,7 +151,7 @@ void TableSettingsTest::userColorsReadWithDefaults() {
     int value = 1;
     for (const UserColorKey& user : UserColorKeys())
         Store(SectionColors, user.key, QString::number(value++));
-    window->mnuBarva_Click(16);
+    mnuBarva(window, 16)->trigger();
     value = 1;
     for (const UserColorKey& user : UserColorKeys())
         QCOMPARE(FieldValue(state, user.field), value++);
@@ -170,7 +170,7 @@ void TableSettingsTest::userColorsWrittenOnlyForSchemeFiveOrMore() {
     QFETCH(bool, written);
     Store(SectionColors, KeyColS, QStringLiteral("42"));
     Open();
-    window->mnuBarva_Click(item);
+    mnuBarva(window, item)->trigger();
     state.ColorGas = 0x010203; // an edit the close stores only for the user colours
     Close();
     QCOMPARE(Stored(SectionColors, KeyColS), QStringLiteral("42"));
@@ -186,7 +186,7 @@ void TableSettingsTest::schemeSevenAppliesUserColors() {
     Open();
     QCOMPARE(state.SchemeNumber, 7);
     QCOMPARE(state.ColorP, 255);
-    QCOMPARE(PixelOf(window->cmbElem(1), QPoint(4, 4)), QColor(255, 0, 0));
+    QCOMPARE(PixelOf(cmbElem(window, 1), QPoint(4, 4)), QColor(255, 0, 0));
     Close();
     QCOMPARE(Stored(SectionProfile, KeyValue), QStringLiteral("7"));
     QCOMPARE(Stored(SectionColors, KeyColP), QStringLiteral("255"));
@@ -196,28 +196,28 @@ void TableSettingsTest::schemeSevenAppliesUserColors() {
 void TableSettingsTest::storedHighContrastComesBack() {
     Store(SectionColors, KeyColS, QStringLiteral("42"));
     Open();
-    window->mnuBarva_Click(17);
+    mnuBarva(window, 17)->trigger();
     Close();
     QCOMPARE(Stored(SectionProfile, KeyValue), QStringLiteral("6"));
     state = TableState{};
     Open();
     QCOMPARE(state.SchemeNumber, 6);
-    QCOMPARE(window->cmbElem(0)->BackColor(), QColor(0xFF, 0xFF, 0x00));
-    QCOMPARE(window->cmbElem(0)->ForeColor(), QColor(0x10, 0x00, 0xE0));
+    QCOMPARE(cmbElem(window, 0)->BackColor(), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(cmbElem(window, 0)->ForeColor(), QColor(0x10, 0x00, 0xE0));
     Close();
     QCOMPARE(Stored(SectionColors, KeyColS), QStringLiteral("42"));
 }
 
 void TableSettingsTest::fieldsOutliveTheWindow() {
     Open();
-    window->mnuBarva_Click(14);
+    mnuBarva(window, 14)->trigger();
     Close();
     QCOMPARE(state.SchemeNumber, 3);
     QCOMPARE(state.ColorS, 12615808);
     // A reopened table with no scheme keeps the colours of the closed one.
     Store(SectionProfile, KeyValue, QStringLiteral("0"));
     Open();
-    QCOMPARE(window->cmbElem(0)->BackColor(), QColor(128, 128, 192));
+    QCOMPARE(cmbElem(window, 0)->BackColor(), QColor(128, 128, 192));
 }
 
 TESSARO_GUI_TEST_MAIN(TableSettingsTest)

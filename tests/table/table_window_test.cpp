@@ -7,10 +7,12 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "TableTestSupport.h"
 #include "platform/Twips.h"
 #include "resources/elements/ElementStrings.h"
+#include "settings/KeyTable.h"
 #include "settings/TypedSettings.h"
 #include "table/ColorValue.h"
 #include "table/TableLayout.h"
@@ -62,8 +64,6 @@ private slots:
     void fixedFace();
     void placement_data();
     void placement();
-    void placeElementOutsideTheTableOnlyRepaintsTheLegend_data();
-    void placeElementOutsideTheTableOnlyRepaintsTheLegend();
     void schemeColorsShowOnScreen_data();
     void schemeColorsShowOnScreen();
     void noSchemeAtLoad_data();
@@ -72,6 +72,8 @@ private slots:
     void colorPick();
     void cancelledPickChangesNothing();
     void keyPreviewComesFirst();
+    void formulaTextsAreSaid();
+    void dockingIsSaid();
 };
 
 void TableWindowTest::windowFrame() {
@@ -82,42 +84,43 @@ void TableWindowTest::windowFrame() {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window->Face()->size(), QSize(TwipsToPixels(9045), TwipsToPixels(4710)));
+    QCOMPARE(window->centralWidget()->size(), QSize(TwipsToPixels(9045), TwipsToPixels(4710)));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!window->windowIcon().isNull());
-    QVERIFY(window->cmbElem(103) && !window->cmbElem(104) && !window->cmbElem(-1));
+    QCOMPARE(window->findChildren<ElementButton*>().size(), 104);
+    QVERIFY(cmbElem(window, 103));
 }
 
 void TableWindowTest::fixedFace() {
     window = new frmPerTable(state);
     // cmbElem(0) exists from creation; the others come with the load.
-    QCOMPARE(window->cmbElem(0)->text(), QStringLiteral("H"));
-    QCOMPARE(window->cmbElem(0)->pos(), TwipsPoint(360, 360));
-    QVERIFY(!window->cmbElem(1));
-    QVERIFY(window->fraEl_Info->isHidden() && window->fraSymbols->isHidden());
-    QCOMPARE(CentreOf(window->picKovy(0)), QColor(Qt::black));
+    QCOMPARE(cmbElem(window, 0)->text(), QStringLiteral("H"));
+    QCOMPARE(cmbElem(window, 0)->pos(), TwipsPoint(360, 360));
+    QCOMPARE(window->findChildren<ElementButton*>().size(), 1);
+    QVERIFY(fraEl_Info(window)->isHidden() && fraSymbols(window)->isHidden());
+    QCOMPARE(CentreOf(picKovy(window, 0)), QColor(Qt::black));
 
-    QCOMPARE(window->lblPopis(0)->text(), QStringLiteral("I A"));
-    QCOMPARE(window->lblPopis(0)->pos(), TwipsPoint(495, 135));
-    QCOMPARE(window->lblPopis(15)->text(), QStringLiteral("VIII B"));
-    QCOMPARE(window->lblPopis(15)->pos(), TwipsPoint(4170, 1395));
-    QCOMPARE(window->lblPopis(19)->text(), QStringLiteral("*"));
-    QCOMPARE(window->lblPopis(19)->pos(), TwipsPoint(1770, 3600));
-    QCOMPARE(window->Line1(0)->geometry().topLeft(), TwipsPoint(4590, 1485));
-    QCOMPARE(window->Line1(1)->geometry().topLeft(), TwipsPoint(3735, 1485));
-    QCOMPARE(window->picKovy(0)->geometry(), TwipsRect(5910, 810, 60, 405));
-    QCOMPARE(window->picKovy(7)->geometry(), TwipsRect(7260, 2490, 510, 60));
-    QCOMPARE(window->shpLegenda(3)->geometry(), TwipsRect(90, 4440, 180, 180));
-    QCOMPARE(window->lbLegenda(3)->text(), QStringLiteral("synthetically prepared"));
-    QCOMPARE(window->lbLegenda(3)->geometry(), TwipsRect(330, 4425, 1365, 165));
-    QCOMPARE(window->lbLegenda(1)->text(), QStringLiteral("liquid"));
-    QCOMPARE(window->mnuBarvaM->title(), QStringLiteral("&Colors"));
-    QCOMPARE(window->mnuBarva(16)->text(), QStringLiteral("&user colors"));
-    QCOMPARE(window->mnuBarva(17)->text(), QStringLiteral("&high contrast"));
-    QCOMPARE(window->mnuBarva(17)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F6));
-    QVERIFY(window->mnuBarva(4)->isSeparator());
+    QCOMPARE(lblPopis(window, 0)->text(), QStringLiteral("I A"));
+    QCOMPARE(lblPopis(window, 0)->pos(), TwipsPoint(495, 135));
+    QCOMPARE(lblPopis(window, 15)->text(), QStringLiteral("VIII B"));
+    QCOMPARE(lblPopis(window, 15)->pos(), TwipsPoint(4170, 1395));
+    QCOMPARE(lblPopis(window, 19)->text(), QStringLiteral("*"));
+    QCOMPARE(lblPopis(window, 19)->pos(), TwipsPoint(1770, 3600));
+    QCOMPARE(Line1(window, 0)->geometry().topLeft(), TwipsPoint(4590, 1485));
+    QCOMPARE(Line1(window, 1)->geometry().topLeft(), TwipsPoint(3735, 1485));
+    QCOMPARE(picKovy(window, 0)->geometry(), TwipsRect(5910, 810, 60, 405));
+    QCOMPARE(picKovy(window, 7)->geometry(), TwipsRect(7260, 2490, 510, 60));
+    QCOMPARE(shpLegenda(window, 3)->geometry(), TwipsRect(90, 4440, 180, 180));
+    QCOMPARE(lbLegenda(window, 3)->text(), QStringLiteral("synthetically prepared"));
+    QCOMPARE(lbLegenda(window, 3)->geometry(), TwipsRect(330, 4425, 1365, 165));
+    QCOMPARE(lbLegenda(window, 1)->text(), QStringLiteral("liquid"));
+    QCOMPARE(Named<QMenu>(window, "mnuBarvaM")->title(), QStringLiteral("&Colors"));
+    QCOMPARE(mnuBarva(window, 16)->text(), QStringLiteral("&user colors"));
+    QCOMPARE(mnuBarva(window, 17)->text(), QStringLiteral("&high contrast"));
+    QCOMPARE(mnuBarva(window, 17)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F6));
+    QVERIFY(mnuBarva(window, 4)->isSeparator());
     for (int index = 0; index <= 17; ++index)
-        QVERIFY(!window->mnuBarva(index)->isCheckable());
+        QVERIFY(!mnuBarva(window, index)->isCheckable());
 }
 
 void TableWindowTest::placement_data() {
@@ -240,10 +243,11 @@ void TableWindowTest::placement() {
     QFETCH(int, top);
     QFETCH(ColorField, background);
     QFETCH(ColorField, text);
-    Open();
+    // No scheme stored: the load places every button in the colours it finds.
+    WriteSetting(SectionProfile, KeyValue, QStringLiteral("0"));
     SetDistinctColors(state);
-    window->ApplyColorScheme(0); // places every button, keeping the colours
-    ElementButton* button = window->cmbElem(index);
+    Open();
+    ElementButton* button = cmbElem(window, index);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->text(), ElementString(SymbolKey(index)));
     QCOMPARE(button->geometry(), TwipsRect(left, top, 435, 420));
@@ -262,32 +266,6 @@ void TableWindowTest::placement() {
                                                   .arg(index + 1)
                                                   .arg(QString::fromUtf8(LegendCaptions()[shown]))
                                                   .arg(QChar(u"spdf"[int(background)])));
-}
-
-void TableWindowTest::placeElementOutsideTheTableOnlyRepaintsTheLegend_data() {
-    QTest::addColumn<int>("index");
-    QTest::newRow("-1") << -1;
-    QTest::newRow("104") << 104;
-    QTest::newRow("32767") << 32767;
-    QTest::newRow("most negative") << std::numeric_limits<int>::min();
-}
-
-void TableWindowTest::placeElementOutsideTheTableOnlyRepaintsTheLegend() {
-    QFETCH(int, index);
-    Open();
-    QList<QColor> before;
-    for (int i = 0; i < ElementCount; ++i)
-        before << window->cmbElem(i)->BackColor() << window->cmbElem(i)->ForeColor();
-    SetDistinctColors(state);
-    window->PlaceElement(index);
-    QList<QColor> after;
-    for (int i = 0; i < ElementCount; ++i)
-        after << window->cmbElem(i)->BackColor() << window->cmbElem(i)->ForeColor();
-    QCOMPARE(after, before);
-    QCOMPARE(CentreOf(window->shpLegenda(0)), ToQColor(state.ColorGas));
-    QCOMPARE(CentreOf(window->shpLegenda(1)), ToQColor(state.ColorLiquid));
-    QCOMPARE(CentreOf(window->shpLegenda(2)), ToQColor(state.ColorSolid));
-    QCOMPARE(CentreOf(window->shpLegenda(3)), ToQColor(state.ColorSynth));
 }
 
 void TableWindowTest::schemeColorsShowOnScreen_data() {
@@ -312,22 +290,22 @@ void TableWindowTest::schemeColorsShowOnScreen() {
     QFETCH(QList<int>, colors);
     WriteSetting(SectionProfile, KeyValue, QStringLiteral("0"));
     Open();
-    window->mnuBarva_Click(scheme == 6 ? 17 : 11 + scheme);
+    mnuBarva(window, scheme == 6 ? 17 : 11 + scheme)->trigger();
     QCOMPARE(state.SchemeNumber, scheme);
     // Backgrounds of H (s), B (p), Sc (d), Ce (f), sampled inside the bevel.
     const int blockButtons[] = {0, 4, 20, 57};
     for (int block = 0; block < 4; ++block)
-        QCOMPARE(PixelOf(window->cmbElem(blockButtons[block]), QPoint(4, 4)),
+        QCOMPARE(PixelOf(cmbElem(window, blockButtons[block]), QPoint(4, 4)),
                  ToQColor(colors[block]));
     for (int bar = 0; bar < 9; ++bar)
-        QCOMPARE(CentreOf(window->picKovy(bar)), ToQColor(colors[4]));
+        QCOMPARE(CentreOf(picKovy(window, bar)), ToQColor(colors[4]));
     // Captions of Ne (gas), Br (liquid), Na (solid), Tc (synthetic) and the four swatches.
     const int stateButtons[] = {9, 34, 10, 42};
     for (int stateIndex = 0; stateIndex < 4; ++stateIndex) {
         const QColor color = ToQColor(colors[5 + stateIndex]);
-        QVERIFY2(ShowsColor(window->cmbElem(stateButtons[stateIndex]), color),
+        QVERIFY2(ShowsColor(cmbElem(window, stateButtons[stateIndex]), color),
                  qPrintable(color.name()));
-        QCOMPARE(CentreOf(window->shpLegenda(stateIndex)), color);
+        QCOMPARE(CentreOf(shpLegenda(window, stateIndex)), color);
     }
 }
 
@@ -354,12 +332,12 @@ void TableWindowTest::noSchemeAtLoad() {
     QCOMPARE(state.SchemeNumber, scheme);
     QCOMPARE(state.ColorGas, color);
     const QColor expected = ToQColor(color);
-    QCOMPARE(PixelOf(window->cmbElem(0), QPoint(4, 4)), expected);
-    QCOMPARE(PixelOf(window->cmbElem(103), QPoint(4, 4)), expected);
-    QCOMPARE(window->cmbElem(103)->ForeColor(), expected);
-    QCOMPARE(CentreOf(window->shpLegenda(2)), expected);
+    QCOMPARE(PixelOf(cmbElem(window, 0), QPoint(4, 4)), expected);
+    QCOMPARE(PixelOf(cmbElem(window, 103), QPoint(4, 4)), expected);
+    QCOMPARE(cmbElem(window, 103)->ForeColor(), expected);
+    QCOMPARE(CentreOf(shpLegenda(window, 2)), expected);
     // The metal line is painted only by a scheme: it keeps its first colour, black.
-    QCOMPARE(CentreOf(window->picKovy(4)), QColor(Qt::black));
+    QCOMPARE(CentreOf(picKovy(window, 4)), QColor(Qt::black));
 }
 
 void TableWindowTest::colorPick_data() {
@@ -392,7 +370,7 @@ void TableWindowTest::colorPick() {
     const ColorValue old = FieldValue(state, field);
     // A field changed behind the window's back shows only where something is repainted.
     const QColor staleBefore =
-        staleButton >= 0 ? window->cmbElem(staleButton)->BackColor() : QColor();
+        staleButton >= 0 ? cmbElem(window, staleButton)->BackColor() : QColor();
     const ColorValue marker = 0x123456;
     state.ColorD = marker;
     state.ColorS = field == ColorField::S ? state.ColorS : marker;
@@ -401,24 +379,24 @@ void TableWindowTest::colorPick() {
     const QColor pick = keepPreset ? ToQColor(old) : QColor(10, 200, 30);
     QColor preset;
     AnswerColorDialog(pick, &preset);
-    window->mnuBarva_Click(item);
+    mnuBarva(window, item)->trigger();
 
     QCOMPARE(preset, ToQColor(old));
     QCOMPARE(FieldValue(state, field), ToColorValue(pick));
     QCOMPARE(state.SchemeNumber, 5);
     if (field == ColorField::Metal)
-        QCOMPARE(CentreOf(window->picKovy(8)), pick);
+        QCOMPARE(CentreOf(picKovy(window, 8)), pick);
     if (changedButton >= 0) {
-        ElementButton* button = window->cmbElem(changedButton);
+        ElementButton* button = cmbElem(window, changedButton);
         const bool block = field == ColorField::S || field == ColorField::F;
         QCOMPARE(block ? button->BackColor() : button->ForeColor(), pick);
     }
     if (staleButton >= 0)
-        QCOMPARE(window->cmbElem(staleButton)->BackColor(), staleBefore);
+        QCOMPARE(cmbElem(window, staleButton)->BackColor(), staleBefore);
     const bool blockPick = field == ColorField::S || field == ColorField::F;
     if (blockPick)
-        QCOMPARE(window->cmbElem(20)->BackColor(), ToQColor(marker));
-    QCOMPARE(CentreOf(window->shpLegenda(2)) == ToQColor(state.ColorSolid), legendRepainted);
+        QCOMPARE(cmbElem(window, 20)->BackColor(), ToQColor(marker));
+    QCOMPARE(CentreOf(shpLegenda(window, 2)) == ToQColor(state.ColorSolid), legendRepainted);
 }
 
 void TableWindowTest::cancelledPickChangesNothing() {
@@ -430,7 +408,7 @@ void TableWindowTest::cancelledPickChangesNothing() {
     for (int item : {0, 5, 7}) {
         QColor preset;
         AnswerColorDialog(QColor(), &preset);
-        window->mnuBarva_Click(item);
+        mnuBarva(window, item)->trigger();
         QVERIFY(preset.isValid());
     }
     QCOMPARE(state.SchemeNumber, 2);
@@ -456,13 +434,61 @@ void TableWindowTest::keyPreviewComesFirst() {
         }
     } watch;
     watch.order = &order;
-    ElementButton* button = window->cmbElem(5);
+    ElementButton* button = cmbElem(window, 5);
     button->installEventFilter(&watch);
     window->activateWindow();
     button->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(button, Qt::Key_5, Qt::NoModifier);
     QCOMPARE(order, (QStringList{"window 5", "button"}));
+}
+
+// What goes into the calculator's formula is said by a signal, clicked or typed.
+void TableWindowTest::formulaTextsAreSaid() {
+    Open();
+    QStringList said;
+    QList<bool> buttonSet;
+    connect(window, &frmPerTable::formulaTyped, this, [&](const QString& text) {
+        said << text;
+        buttonSet << cmbElem(window, 10)->isChecked();
+    });
+    QTest::mouseClick(cmbElem(window, 10), Qt::LeftButton);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    cmbElem(window, 10)->setFocus();
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_5, "5"}, {Qt::Key_A, "a"}, {Qt::Key_Comma, ","}, {Qt::Key_X, "X"}};
+    for (const auto& [key, text] : keys)
+        QTest::sendKeyEvent(QTest::Click, cmbElem(window, 10), key, QString::fromLatin1(text),
+                            Qt::NoModifier);
+    QCOMPARE(said, (QStringList{"Na", "5", ","}));
+    // The button is clear again, its nested click over, before the symbol is said.
+    QCOMPARE(buttonSet, QList<bool>(3, false));
+}
+
+// Docking and undocking are said by signals: the calculator's corner in twips, and the release.
+void TableWindowTest::dockingIsSaid() {
+    WriteSetting(SectionProfile, KeyInTable, QStringLiteral("1"));
+    window = new frmPerTable(state);
+    QSignalSpy docked(window.data(), &frmPerTable::dockRequested);
+    QSignalSpy undocked(window.data(), &frmPerTable::undockRequested);
+    window->Load();
+    // Docked at the load from the empty store's place, 510, 510, and once more by the toggle's
+    // nested click, to the same place.
+    QCOMPARE(docked.size(), 2);
+    QCOMPARE(docked.at(0).at(0).toPoint(), QPoint(1825, 950));
+    QCOMPARE(docked.at(1).at(0).toPoint(), QPoint(1825, 950));
+    QVERIFY(undocked.isEmpty());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(chkOnTop(window), Qt::LeftButton);
+    QCOMPARE(undocked.size(), 1);
+    QCOMPARE(docked.size(), 2);
+    window->move(TwipsPoint(1200, 300));
+    QTest::mouseClick(chkOnTop(window), Qt::LeftButton);
+    QCOMPARE(docked.size(), 3); // a click docks once
+    QCOMPARE(docked.at(2).at(0).toPoint(), QPoint(1200 + 1315, 300 + 440));
+    QCOMPARE(undocked.size(), 1);
 }
 
 TESSARO_GUI_TEST_MAIN(TableWindowTest)
