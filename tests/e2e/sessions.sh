@@ -301,6 +301,14 @@ run_xwayland() {
   stop_program
 }
 
+# True once weston has put the calculator's window on its screen: the program's Wayland log has
+# the window titled "Tessaro" and, after that, a surface entering an output.
+shown_on_wayland() {
+  awk '/xdg_toplevel@[0-9]+\.set_title\("Tessaro"\)/ {titled = 1}
+    titled && /wl_surface@[0-9]+\.enter\(wl_output@/ {found = 1; exit}
+    END {exit !found}' "$XS_WORK/tessaro.log"
+}
+
 run_wayland() {
   step "natively on Wayland: the stored places survive a start and a close"
   start_weston
@@ -313,9 +321,10 @@ TLeft=3000
 TTop=4500
 EOF
   cp "$XDG_CONFIG_HOME/$SETTINGS_NAME" "$XS_WORK/stored.ini"
-  xs_spawn env QT_QPA_PLATFORM=wayland "$program" >>"$XS_WORK/tessaro.log" 2>&1
+  # The program's Wayland requests and events are logged, to see its window shown.
+  xs_spawn env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >>"$XS_WORK/tessaro.log" 2>&1
   app_pid=$XS_LAST_PID
-  sleep 3
+  xs_wait_for "$PATIENCE" shown_on_wayland || fail "the calculator was not shown on Wayland"
   kill -0 "$app_pid" 2>/dev/null || fail "the program did not keep running on Wayland"
   xs_no_window "$CALC_TITLE" || fail "the calculator appeared on X, not on Wayland"
   pass "the program runs natively on Wayland"
