@@ -2,9 +2,9 @@
 #include "app/TableHost.h"
 #include "calculator/frmTessaro.h"
 #include "platform/DisplayGate.h"
-#include "platform/EndDialogs.h"
 #include "platform/RegisterFonts.h"
 #include "platform/SessionPlatform.h"
+#include "platform/TerminationSignals.h"
 #include "platform/basAPI.h"
 
 #include <QApplication>
@@ -56,10 +56,8 @@ int main(int argc, char* argv[]) {
     tessaro::frmTessaro calculator;
     tessaro::TableHost table(calculator);
     calculator.Load();
-    // A dialog open at that moment is ended first: the table frees its dialogs when it closes.
-    tessaro::CloseOnTermination(&calculator, [&calculator] {
-        tessaro::EndDialogsThen(&calculator, [&calculator] { calculator.close(); });
-    });
+    // SIGTERM, SIGHUP and SIGINT close the calculator, and with it the table, as any close does.
+    tessaro::CloseOnTermination(&calculator);
     tessaro::basAPI::ShowAtCorner(&calculator);
     // The program ends when the calculator window is gone.
     return QApplication::exec();

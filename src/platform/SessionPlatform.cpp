@@ -1,28 +1,10 @@
 #include "platform/SessionPlatform.h"
-#include "platform/TerminationHold.h"
 
 #include <QGuiApplication>
-#include <QSocketNotifier>
-
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace tessaro {
 
 namespace {
-
-// The signal handler's end of a socket pair; the event loop watches the other end.
-int terminationWriteEnd = -1;
-
-void NoteTermination(int) {
-    const char mark = 1;
-    // Only calls that are safe in a signal handler. A second request ends the process at once,
-    // should the close hang.
-    [[maybe_unused]] const ssize_t written = ::write(terminationWriteEnd, &mark, 1);
-    for (int signal : TerminationSignals)
-        ::signal(signal, SIG_DFL);
-}
 
 // Qt reads "-platform NAME", also spelt with two dashes; a null array when there is none, an
 // empty one when the name is missing.
@@ -85,26 +67,6 @@ std::string NoDisplayLine(const SessionFacts& facts) {
 
 bool WindowPlacesKnown() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-void CloseOnTermination(QObject* context, std::function<void()> close) {
-    int ends[2];
-    if (terminationWriteEnd != -1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
-        return;
-    terminationWriteEnd = ends[0];
-    auto* watch = new QSocketNotifier(ends[1], QSocketNotifier::Read, context);
-    QObject::connect(watch, &QSocketNotifier::activated, context, [watch, close, end = ends[1]] {
-        char mark = 0;
-        [[maybe_unused]] const ssize_t got = ::read(end, &mark, 1);
-        watch->setEnabled(false);
-        close();
-    });
-    struct sigaction action {};
-    action.sa_handler = NoteTermination;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : TerminationSignals)
-        ::sigaction(signal, &action, nullptr);
 }
 
 } // namespace tessaro

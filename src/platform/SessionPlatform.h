@@ -7,10 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
-#include <functional>
 #include <string>
-
-class QObject;
 
 namespace tessaro {
 
@@ -42,10 +39,5 @@ std::string NoDisplayLine(const SessionFacts& facts);
 /// Whether the window system reports and takes the places of top-level windows: not so natively
 /// on Wayland. Needs a running QGuiApplication.
 bool WindowPlacesKnown();
-
-/// Runs close in the event loop when the process is asked to end (SIGTERM, SIGHUP, SIGINT), as
-/// a session ending does, so the program closes its windows and saves its settings as on any
-/// close. Once per process; context owns the watch.
-void CloseOnTermination(QObject* context, std::function<void()> close);
 
 } // namespace tessaro

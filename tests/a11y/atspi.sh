@@ -4,40 +4,24 @@
 #
 #   atspi.sh PROGRAM
 #
-# Exits with the check's code, or 77 (skipped) where Xvfb, openbox, dbus-run-session, xdotool or
-# the Debian python3-pyatspi module is missing.
-set -uo pipefail
-
+# Exits 0 when the check passed, 1 when it failed (the work folder is then kept, with the program's
+# output), or 77 (skipped) where Xvfb, openbox, dbus-run-session, xdotool or the Debian
+# python3-pyatspi module is missing.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../e2e/xsession.sh
 source "$here/../e2e/xsession.sh"
 
-if [ $# -ne 1 ]; then
-  echo "usage: $0 PROGRAM" >&2
-  exit 2
-fi
+xs_usage 1 1 $# "$0 PROGRAM"
 program=$1
 
-xs_require Xvfb openbox dbus-run-session xdotool xprop xdpyinfo import
 # Debian's module, for Debian's python, whatever python comes first on the PATH.
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
   xs_log "skipped: python3-pyatspi is not installed"
   exit "$XS_SKIP"
 fi
-
-XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-a11y.XXXXXX")
-trap xs_cleanup EXIT
-trap 'exit 1' INT TERM
-
-xs_start_x || exit "$XS_SKIP"
-xs_start_wm || exit 1
-# Settings of the run stay in the work folder.
-export XDG_CONFIG_HOME="$XS_WORK/config" A11Y_WORK="$XS_WORK"
-mkdir -p "$XDG_CONFIG_HOME"
+xs_session a11y dbus-run-session xdotool xprop import
+# The check starts the program itself and keeps its output in the work folder.
+export A11Y_WORK="$XS_WORK"
 dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$program"
 status=$?
-if [ "$status" -ne 0 ] && [ -s "$XS_WORK/tessaro.log" ]; then
-  echo "program output:"
-  sed 's/^/  | /' "$XS_WORK/tessaro.log"
-fi
-exit "$status"
+[ "$status" -eq 0 ] || fail "atspi_check.py ended with $status"

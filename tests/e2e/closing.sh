@@ -8,44 +8,13 @@
 #
 #   closing.sh PROGRAM
 #
-# Exits 0 when every case passed, 1 on the first failed one, 77 when no X session can be had.
-# shellcheck disable=SC2016
-set -uo pipefail
-
-here=$(cd "$(dirname "$0")" && pwd)
+# Exits 0 when every case passed, 1 on the first failed one, 77 when the X tools are missing.
 # shellcheck source=xsession.sh
-source "$here/xsession.sh"
+source "$(dirname "$0")/xsession.sh"
 
-if [ $# -ne 1 ]; then
-  echo "usage: $0 PROGRAM" >&2
-  exit 2
-fi
+xs_usage 1 1 $# "$0 PROGRAM"
 program=$1
-
-xs_require Xvfb openbox xdotool xwininfo xdpyinfo
-
-XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-closing.XXXXXX")
-trap xs_cleanup EXIT
-trap 'exit 1' INT TERM
-
-readonly PATIENCE=30
-store="$XS_WORK/config/Ostrin Tessaro.ini"
 cases=0
-
-fail() {
-  echo "FAIL: $*"
-  E2E_KEEP=1
-  echo "      work folder kept: $XS_WORK"
-  if [ -s "$XS_WORK/tessaro.log" ]; then
-    echo "      program output:"
-    sed 's/^/      | /' "$XS_WORK/tessaro.log"
-  fi
-  exit 1
-}
-
-wait_active() {
-  xs_wait_for "$PATIENCE" xs_is_active "$1" || fail "$2 did not become the active window"
-}
 
 # opened WHAT OLD...: waits until the last action opened a window that is none of the OLD ones,
 # and sets $dialog to it.
@@ -56,26 +25,14 @@ opened() {
   dialog=$(xdotool getactivewindow)
 }
 
-# The pointer onto hydrogen, then a right click opens its element menu.
-element_menu() {
-  local cx cy h
-  read -r cx cy < <(xs_client_origin "$table")
-  read -r _ h < <(xs_client_size "$table")
-  local x=$((cx + (360 + 217 + 7) / 15)) y=$((cy + h - (4710 + 7) / 15 + (360 + 210 + 7) / 15))
-  xdotool mousemove $((x - 2)) $((y - 1)) mousemove "$x" "$y"
-  wait_active "$table" "the table, with the pointer over H,"
-  xdotool click 3
-  xs_wait_for "$PATIENCE" xs_popup_shown || fail "a right click on H opened no element menu"
-}
-
 # Each opens one dialog from a running program whose table is shown and active.
 open_info() {
-  element_menu
+  element_menu H 360 360
   xdotool key d
   opened "the element info box"
 }
 open_print() {
-  element_menu
+  element_menu H 360 360
   xdotool key p
   opened "the print question"
 }
@@ -122,25 +79,19 @@ open_exit() {
 # one_case SIGNAL OPENER: a fresh store holding the two places, the program with its table, the
 # dialog, the signal; then the exit status and the keys both windows write on closing.
 one_case() {
-  local signal=$1 opener=$2 pid status
-  rm -rf "$XS_WORK/config"
-  mkdir -p "$XS_WORK/config"
+  local signal=$1 opener=$2
+  rm -rf "$XDG_CONFIG_HOME"
+  mkdir -p "$XDG_CONFIG_HOME"
   printf '[profile]\nCLeft=9000\nCTop=9000\nTLeft=3000\nTTop=3000\n' >"$store"
   : >"$XS_WORK/tessaro.log"
-  xs_spawn "$program" >>"$XS_WORK/tessaro.log" 2>&1
-  pid=$XS_LAST_PID
-  calc=$(xs_find_window '^Tessaro$' 90) || fail "the calculator window did not appear"
+  start_program
   wait_active "$calc" "the calculator"
-  xdotool key ctrl+t
-  table=$(xs_find_window '^Periodic Table of The Elements$' 90) || fail "Ctrl+T showed no table"
+  open_table
   wait_active "$table" "the table"
   "$opener"
-  kill "-$signal" "$pid"
-  ended() { ! kill -0 "$pid" 2>/dev/null; }
-  xs_wait_for "$PATIENCE" ended || fail "$signal with $opener open: the program did not end"
-  wait "$pid"
-  status=$?
-  [ "$status" -eq 0 ] || fail "$signal with $opener open: exit status $status"
+  kill "-$signal" "$app_pid"
+  await_exit "$app_pid" || fail "$signal with $opener open: the program did not end"
+  [ "$exit_code" -eq 0 ] || fail "$signal with $opener open: exit status $exit_code"
   grep -q '^auto=' "$store" || fail "$signal with $opener open: the calculator stored nothing"
   grep -q '^intable=' "$store" || fail "$signal with $opener open: the table stored nothing"
   grep -q -i 'invalid\|double free\|AddressSanitizer\|runtime error' "$XS_WORK/tessaro.log" &&
@@ -149,16 +100,10 @@ one_case() {
   echo "ok    $signal with $opener: exit 0, both windows' settings stored"
 }
 
-mkdir -p "$XS_WORK/runtime"
-chmod 700 "$XS_WORK/runtime"
-export XDG_CONFIG_HOME="$XS_WORK/config" XDG_RUNTIME_DIR="$XS_WORK/runtime"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+xs_session closing xdotool xwininfo
 # No print server to ask: "no printer is installed" wherever the suite runs.
 export CUPS_SERVER="$XS_WORK/no-print-server"
-unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-
-xs_start_x || exit "$XS_SKIP"
-xs_start_wm || fail "openbox did not start"
+store="$XDG_CONFIG_HOME/$SETTINGS_NAME"
 
 for opener in open_info open_print open_no_printer open_save open_pdf_error open_colour \
   open_help open_about open_exit; do

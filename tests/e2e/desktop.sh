@@ -6,73 +6,19 @@
 #
 # PROGRAM is the built tessaro, SOURCE_DIR the source tree (the element placement table is read
 # from it), SCREENSHOT_DIR receives calculator.png, table-scheme1.png and table-scheme3.png.
-# Exits 0 when every check passed, 1 on the first failed check, 77 when no X session can be had.
+# Exits 0 when every check passed, 1 on the first failed check, 77 when the X tools are missing.
 # E2E_KEEP=1 keeps the work folder (logs, settings file) for a look afterwards; a failed run
 # always keeps it, with a picture of the screen.
 # Conditions are handed to eval in single quotes, and screen points ("x y") split on purpose.
 # shellcheck disable=SC2016,SC2046
-set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xsession.sh
-source "$here/xsession.sh"
-# shellcheck source=clipboard.sh
-source "$here/clipboard.sh"
+source "$(dirname "$0")/xsession.sh"
 
-if [ $# -lt 2 ]; then
-  echo "usage: $0 PROGRAM SOURCE_DIR [SCREENSHOT_DIR]" >&2
-  exit 2
-fi
+xs_usage 2 3 $# "$0 PROGRAM SOURCE_DIR [SCREENSHOT_DIR]"
 program=$1
 source_dir=$2
 shots=${3:-}
-
-xs_require Xvfb openbox xdotool xclip xprop xwininfo xdpyinfo import convert
-
-XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-e2e.XXXXXX")
-trap xs_cleanup EXIT
-trap 'exit 1' INT TERM
-
-readonly CALC_TITLE='^Tessaro$'
-readonly TABLE_TITLE='^Periodic Table of The Elements$'
-readonly SETTINGS_NAME='Ostrin Tessaro.ini'
-# Seconds allowed for anything the program should do at once; generous for a loaded machine.
-readonly PATIENCE=30
-
-# --- reporting -------------------------------------------------------------------------------
-
-checks=0
-
-# Saves what the screen showed into the work folder, which is then kept with the program's
-# output and settings file (or into E2E_FAILURE_DIR), and stops the run.
-fail() {
-  echo "FAIL: $*"
-  E2E_KEEP=1
-  local keep=${E2E_FAILURE_DIR:-$XS_WORK}
-  if [ -n "${DISPLAY:-}" ]; then
-    import -window root "$keep/e2e-failure.png" 2>/dev/null &&
-      echo "      screen saved as $keep/e2e-failure.png"
-  fi
-  echo "      work folder kept: $XS_WORK"
-  if [ -s "$XS_WORK/tessaro.log" ]; then
-    echo "      program output:"
-    sed 's/^/      | /' "$XS_WORK/tessaro.log"
-  fi
-  exit 1
-}
-
-pass() {
-  checks=$((checks + 1))
-  echo "ok    $*"
-}
-
-expect_eq() {
-  local what=$1 want=$2 got=$3
-  [ "$want" = "$got" ] || fail "$what: expected '$want', got '$got'"
-  pass "$what ($got)"
-}
-
-step() { echo "--- $*"; }
 
 # expect_place WHAT WANT COMMAND...: waits a while for COMMAND to print WANT.
 expect_place() {
@@ -86,78 +32,25 @@ expect_place() {
   fi
 }
 
-# --- geometry --------------------------------------------------------------------------------
-
-# Pixels for twips at 96 DPI, rounded half away from zero as the program's own conversion does.
-px() {
-  local t=$1
-  if [ "$t" -ge 0 ]; then echo $(((t + 7) / 15)); else echo $(((t - 7) / 15)); fi
-}
-
-# Screen point of a place in twips on a window face that starts under the menu bar. The face
-# height (twips) tells where the menu bar ends: everything above it in the client is menu bar.
-face_point() {
-  local win=$1 face_height=$2 tx=$3 ty=$4 cx cy h
-  read -r cx cy < <(xs_client_origin "$win")
-  read -r _ h < <(xs_client_size "$win")
-  echo "$((cx + $(px "$tx"))) $((cy + h - $(px "$face_height") + $(px "$ty")))"
-}
-
-# The calculator's inner area below the menu bar is 4530 x 1125 twips; its controls lie in
-# Frame1 at 15, -90.
-calc_point() { face_point "$calc" 1125 $((15 + $1)) $((-90 + $2)); }
-# The table's client area below its menu bar is 9045 x 4710 twips.
-table_point() { face_point "$table" 4710 "$1" "$2"; }
-
 # Element symbol, left and top in twips, one line per ElementIndex, from the placement table.
 element_places() {
   sed -n '/kElementPlaces{{/,/^}};/ s/^ *{"\([A-Za-z]*\)", *\([0-9]*\), *\([0-9]*\),.*/\1 \2 \3/p' \
     "$source_dir/src/table/TableLayout.cpp"
 }
 
+# Left and top in twips of an element's button on the table's face.
+element_place() {
+  local place
+  place=$(awk -v s="$1" '$1 == s {print $2, $3; exit}' "$XS_WORK/places")
+  [ -n "$place" ] || fail "no element $1 in the placement table"
+  echo "$place"
+}
+
 # Screen point at the middle of an element button (435 x 420 twips).
 element_point() {
-  local symbol=$1 left top
-  read -r left top < <(awk -v s="$symbol" '$1 == s {print $2, $3; exit}' "$XS_WORK/places")
-  [ -n "$left" ] || fail "no element $symbol in the placement table"
+  local left top
+  read -r left top < <(element_place "$1")
   table_point $((left + 217)) $((top + 210))
-}
-
-# Moves the pointer onto a point with two motion events, so the window under it sees a move even
-# when the pointer already stood there.
-hover() {
-  local x=$1 y=$2
-  xdotool mousemove $((x - 2)) $((y - 1))
-  xdotool mousemove "$x" "$y"
-}
-
-# --- clipboard -------------------------------------------------------------------------------
-
-# clipboard_arm, clipboard_take and clipboard_out come from clipboard.sh.
-
-# --- windows ---------------------------------------------------------------------------------
-
-wait_active() {
-  local win=$1 what=$2
-  xs_wait_for "$PATIENCE" xs_is_active "$win" ||
-    fail "$what did not become the active window (active: $(xdotool getactivewindow 2>/dev/null))"
-}
-
-# The pointer over the formula box gives it the focus and activates the calculator.
-focus_formula() {
-  hover $(calc_point $((645 + 1687)) $((255 + 180)))
-  wait_active "$calc" "the calculator, with the pointer over its formula box,"
-}
-
-# The formula's plain text, copied with Ctrl+A Ctrl+C in the formula box; End then drops the
-# selection so that typing appends.
-read_formula() {
-  focus_formula
-  clipboard_arm
-  xdotool key ctrl+a ctrl+c
-  clipboard_take "$XS_WORK/formula"
-  xdotool key End
-  cat "$XS_WORK/formula"
 }
 
 # Replaces the formula by typed text: select all, then type over it.
@@ -166,59 +59,6 @@ type_formula() {
   xdotool key ctrl+a
   xdotool type --delay 40 "$1"
 }
-
-# The result box's text, selected and copied as a user would: click into it, Ctrl+A, Ctrl+C.
-read_result() {
-  local x y
-  read -r x y < <(calc_point $((1635 + 765)) $((750 + 142)))
-  hover "$x" "$y"
-  xdotool click 1
-  wait_active "$calc" "the calculator, clicked in its result box,"
-  clipboard_arm
-  xdotool key ctrl+a ctrl+c
-  clipboard_take "$XS_WORK/result"
-  cat "$XS_WORK/result"
-}
-
-settings_file() { echo "$XDG_CONFIG_HOME/$SETTINGS_NAME"; }
-
-# Value of a key in a section of the settings file.
-setting() {
-  awk -v section="[$1]" -v key="$2" '
-    /^\[/ {inside = ($0 == section); next}
-    inside && index($0, key "=") == 1 {sub(/^[^=]*=/, ""); sub(/\r$/, ""); print; exit}
-  ' "$(settings_file)"
-}
-
-screenshot() {
-  local win=$1 name=$2
-  [ -n "$shots" ] || return 0
-  mkdir -p "$shots"
-  # Park the pointer off both windows so that no hover state or tooltip shows in the picture.
-  xdotool mousemove 1270 1010
-  import -frame -window "$win" "$shots/$name" || fail "screenshot $name"
-  echo "      saved $shots/$name"
-}
-
-# Colour of a screen pixel as hex RRGGBB.
-pixel_at() {
-  import -window root -crop "1x1+$1+$2" -depth 8 -format '%[hex:u.p{0,0}]' info:- 2>/dev/null
-}
-
-# Hex id as the window manager's lists print it.
-hex_id() { printf '0x%x' "$1"; }
-
-# True when the window manager stacks window $1 above window $2.
-stacked_above() {
-  local order
-  order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# *//; s/,/ /g')
-  awk -v a="$(hex_id "$1")" -v b="$(hex_id "$2")" \
-    '{for (i = 1; i <= NF; i++) {if ($i == a) pa = i; if ($i == b) pb = i}} END {exit !(pa > pb && pb > 0)}' \
-    <<<"$order"
-}
-
-# True while the window asks to be kept above others (_NET_WM_STATE_ABOVE).
-kept_above() { xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
 
 # Moves a window as a user dragging it would, and waits until it stands there. The window
 # manager reads the point as the client area's or the frame's place, after the window's gravity
@@ -230,41 +70,21 @@ move_window() {
     [ "$(xs_outer_corner "$win")" = "$x $y" ]' || fail "the window could not be moved to $x, $y"
 }
 
-start_program() {
-  xs_spawn "$program" >>"$XS_WORK/tessaro.log" 2>&1
-  app_pid=$XS_LAST_PID
-  calc=$(xs_find_window "$CALC_TITLE" 90) || fail "the calculator window did not appear"
-  pass "calculator window '$(xdotool getwindowname "$calc")' mapped"
-}
-
 wait_exit() {
-  local deadline=$((SECONDS + PATIENCE))
-  while kill -0 "$app_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end"
-    sleep 0.1
-  done
-  wait "$app_pid" 2>/dev/null
-  pass "the program ended (exit code $?)"
+  await_exit "$app_pid" || fail "the program did not end"
+  pass "the program ended (exit code $exit_code)"
 }
 
 # --- the session -----------------------------------------------------------------------------
 
-mkdir -p "$XS_WORK/config" "$XS_WORK/runtime"
-chmod 700 "$XS_WORK/runtime"
-export XDG_CONFIG_HOME="$XS_WORK/config" XDG_RUNTIME_DIR="$XS_WORK/runtime"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-
+xs_session e2e xdotool xclip xprop xwininfo import convert
+pass "Xvfb on $DISPLAY with openbox"
 element_places >"$XS_WORK/places"
 expect_eq "element places read from the placement table" 104 "$(wc -l <"$XS_WORK/places")"
 
-step "X server and window manager"
-xs_start_x || fail "Xvfb did not start"
-xs_start_wm || fail "openbox did not start"
-pass "Xvfb on $DISPLAY with openbox"
-
 step "calculator: start with an empty settings store"
 start_program
+pass "calculator window '$(xdotool getwindowname "$calc")' mapped"
 wait_active "$calc" "the calculator"
 pass "the calculator is the active window at start"
 expect_place "an empty store puts the calculator at 510, 510 twips" "34 34" xs_outer_corner "$calc"
@@ -311,8 +131,7 @@ pass "No keeps the program running"
 step "table: Ctrl+T opens it"
 focus_formula
 xdotool key ctrl+d
-xdotool key ctrl+t
-table=$(xs_find_window "$TABLE_TITLE" 90) || fail "Ctrl+T showed no table window"
+open_table
 pass "table window '$(xdotool getwindowname "$table")' mapped"
 wait_active "$table" "the table window"
 read -r table_w _ < <(xs_client_size "$table")
@@ -323,7 +142,7 @@ screenshot "$table" table-scheme1.png
 
 step "table: hovering and clicking elements, typing in the table"
 click_element() {
-  hover $(element_point "$1")
+  hover "$(element_point "$1")"
   wait_active "$table" "the table, with the pointer over $1,"
   xdotool click 1
 }
@@ -358,12 +177,7 @@ hydrogen_info() {
 hydrogen_info >"$XS_WORK/hydrogen.expected"
 # The pointer onto an element, which fills the info panel with it; a right click pops up the
 # element menu, whose items are then reached by their access keys: c(opy), p(rint), d(isplay).
-open_element_menu() {
-  hover $(element_point "$1")
-  wait_active "$table" "the table, with the pointer over $1,"
-  xdotool click 3
-  xs_wait_for "$PATIENCE" xs_popup_shown || fail "a right click on $1 opened no element menu"
-}
+open_element_menu() { element_menu "$1" $(element_place "$1"); }
 clipboard_arm
 open_element_menu H
 xdotool key c
@@ -405,7 +219,7 @@ expect_eq "result follows the table's input in automatic mode" "249.6783" "$(rea
 step "table: colour scheme by the Colors menu's shortcut"
 read -r probe_x probe_y < <(awk '$1 == "Na" {print $2 + 60, $3 + 60}' "$XS_WORK/places")
 read -r probe_x probe_y < <(table_point "$probe_x" "$probe_y")
-hover $(element_point Na)
+hover "$(element_point Na)"
 wait_active "$table" "the table, with the pointer over Na,"
 scheme1_pixel=$(pixel_at "$probe_x" "$probe_y")
 [ -n "$scheme1_pixel" ] || fail "could not read a screen pixel"
@@ -418,16 +232,9 @@ screenshot "$table" table-scheme3.png
 step "docking: the toggle puts the calculator over the info panel and keeps it on top"
 # The docking toggle chkOnTop: 420 x 420 twips at 8610, 4290 on the table face.
 toggle_docking() {
-  hover $(table_point $((8610 + 210)) $((4290 + 210)))
+  hover "$(table_point $((8610 + 210)) $((4290 + 210)))"
   wait_active "$table" "the table, with the pointer over the docking toggle,"
   xdotool click 1
-}
-# The calculator's outer corner lands 1290 + 25 twips right of and -90 + 530 twips below the
-# table's outer corner: 88 and 29 pixels at 96 DPI.
-docked_place() {
-  local x y
-  read -r x y < <(xs_outer_corner "$table")
-  echo "$((x + 88)) $((y + 29))"
 }
 expect_docked() {
   local want
@@ -477,7 +284,7 @@ xdotool key y
 wait_exit
 
 step "settings written at exit"
-[ -f "$(settings_file)" ] || fail "no settings file $(settings_file)"
+[ -f "$XDG_CONFIG_HOME/$SETTINGS_NAME" ] || fail "no settings file $XDG_CONFIG_HOME/$SETTINGS_NAME"
 pass "settings file '$SETTINGS_NAME' written"
 expect_eq "auto" "True" "$(setting profile auto)"
 expect_eq "CLeft: the calculator's last outer left edge in twips" $((calc_x * 15)) "$(setting profile CLeft)"
@@ -488,18 +295,18 @@ expect_eq "value: the colour scheme" 3 "$(setting profile value)"
 expect_eq "elements: info panel shown" True "$(setting profile elements)"
 expect_eq "crystal: legend hidden" False "$(setting profile crystal)"
 expect_eq "intable: docked at exit" 1 "$(setting profile intable)"
-grep -q '^\[colors\]' "$(settings_file)" && fail "user colours written although scheme 3 was in use"
+grep -q '^\[colors\]' "$XDG_CONFIG_HOME/$SETTINGS_NAME" && fail "user colours written although scheme 3 was in use"
 pass "no [colors] section with a built-in scheme"
 
 step "second start: the stored settings come back"
 start_program
+pass "calculator window '$(xdotool getwindowname "$calc")' mapped"
 wait_active "$calc" "the calculator at its second start"
 expect_place "the calculator opens at its stored place" "$calc_x $calc_y" xs_outer_corner "$calc"
 xdotool type --delay 40 'H2O'
 expect_eq "automatic mode restored: the result follows typing" "18.01534" "$(read_result)"
 focus_formula
-xdotool key ctrl+t
-table=$(xs_find_window "$TABLE_TITLE" 90) || fail "Ctrl+T showed no table window"
+open_table
 pass "table window mapped again"
 xs_wait_for "$PATIENCE" kept_above "$calc" || fail "the calculator was not docked at the table's load"
 pass "docked at the table's load: _NET_WM_STATE_ABOVE"

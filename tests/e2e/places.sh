@@ -10,67 +10,20 @@
 #   places.sh PROGRAM [SCREENSHOT_DIR]
 #
 # SCREENSHOT_DIR receives table-beside.png, the screen part showing both windows after Ctrl+T.
-# Exits 0 when every check passed, 1 on the first failed check, 77 when no X session can be had.
+# Exits 0 when every check passed, 1 on the first failed check, 77 when the X tools are missing.
 # E2E_KEEP=1 keeps the work folder; a failed run always keeps it, with a picture of the screen.
 # Conditions are handed to eval in single quotes.
 # shellcheck disable=SC2016
-set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xsession.sh
-source "$here/xsession.sh"
+source "$(dirname "$0")/xsession.sh"
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 PROGRAM [SCREENSHOT_DIR]" >&2
-  exit 2
-fi
+xs_usage 1 2 $# "$0 PROGRAM [SCREENSHOT_DIR]"
 program=$1
 shots=${2:-}
-
-xs_require Xvfb openbox xdotool xprop xwininfo xdpyinfo import
-
-XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-places.XXXXXX")
-trap xs_cleanup EXIT
-trap 'exit 1' INT TERM
-
-readonly CALC_TITLE='^Tessaro$'
-readonly TABLE_TITLE='^Periodic Table of The Elements$'
-readonly SETTINGS_NAME='Ostrin Tessaro.ini'
-readonly PATIENCE=30
 readonly SCREEN_W=1280 SCREEN_H=1024
 
-fail() {
-  echo "FAIL: $*"
-  export E2E_KEEP=1 # read by xs_cleanup
-  if [ -n "${DISPLAY:-}" ]; then
-    import -window root "$XS_WORK/e2e-failure.png" 2>/dev/null &&
-      echo "      screen saved as $XS_WORK/e2e-failure.png"
-  fi
-  echo "      work folder kept: $XS_WORK"
-  if [ -s "$XS_WORK/tessaro.log" ]; then
-    echo "      program output:"
-    sed 's/^/      | /' "$XS_WORK/tessaro.log"
-  fi
-  exit 1
-}
-
-checks=0
-pass() {
-  checks=$((checks + 1))
-  echo "ok    $*"
-}
-step() { echo "--- $*"; }
-
 # --- frames ----------------------------------------------------------------------------------
-
-# Prints "x y width height" of the frame the window manager drew around the window.
-frame_of() {
-  local x y w h fl fr ft fb
-  read -r x y < <(xs_outer_corner "$1")
-  read -r w h < <(xs_client_size "$1")
-  read -r fl fr ft fb < <(xs_frame_extents "$1")
-  echo "$x $y $((w + fl + fr)) $((h + ft + fb))"
-}
 
 # True once the window manager has framed the window (it has announced the frame's extents).
 framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
@@ -100,39 +53,17 @@ middle2() {
 
 # --- the program -----------------------------------------------------------------------------
 
-settings_file() { echo "$XDG_CONFIG_HOME/$SETTINGS_NAME"; }
-
-# Value of a key in a section of the settings file.
-setting() {
-  awk -v section="[$1]" -v key="$2" '
-    /^\[/ {inside = ($0 == section); next}
-    inside && index($0, key "=") == 1 {sub(/^[^=]*=/, ""); sub(/\r$/, ""); print; exit}
-  ' "$(settings_file)"
-}
-
-start_program() {
-  xs_spawn "$program" >>"$XS_WORK/tessaro.log" 2>&1
-  app_pid=$XS_LAST_PID
-  calc=$(xs_find_window "$CALC_TITLE" 90) || fail "the calculator window did not appear"
+# The program started, its calculator framed and active.
+start_program_framed() {
+  start_program
   xs_wait_for "$PATIENCE" framed "$calc" || fail "the calculator was not framed"
-  xs_wait_for "$PATIENCE" xs_is_active "$calc" || xs_activate "$calc" ||
-    fail "the calculator did not become active"
+  make_active "$calc" "the calculator"
 }
 
-open_table() {
-  xdotool key ctrl+t
-  table=$(xs_find_window "$TABLE_TITLE" 90) || fail "Ctrl+T showed no table window"
+# Ctrl+T, and the table framed.
+open_table_framed() {
+  open_table
   xs_wait_for "$PATIENCE" framed "$table" || fail "the table was not framed"
-}
-
-# Ctrl+Q answered Yes, and the program gone.
-exit_program() {
-  xs_activate "$calc" || fail "the calculator could not be activated"
-  xdotool key ctrl+q
-  xs_wait_for "$PATIENCE" eval '! xs_is_active "$calc"' || fail "Ctrl+Q showed no question"
-  xdotool key y
-  xs_wait_for "$PATIENCE" eval '! kill -0 "$app_pid"' || fail "the program did not end"
-  wait "$app_pid" 2>/dev/null
 }
 
 # expect_frame WHAT WINDOW CONDITION: waits until CONDITION holds for the window's frame, which is
@@ -160,22 +91,14 @@ expect_written() {
   pass "$key written as the window stood: $want"
 }
 
-mkdir -p "$XS_WORK/config" "$XS_WORK/runtime"
-chmod 700 "$XS_WORK/runtime"
-export XDG_CONFIG_HOME="$XS_WORK/config" XDG_RUNTIME_DIR="$XS_WORK/runtime"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-
-step "X server and window manager"
-xs_start_x || exit "$XS_SKIP"
-xs_start_wm || fail "openbox did not start"
+xs_session places xdotool xprop xwininfo import
 xdotool mousemove $((SCREEN_W - 10)) $((SCREEN_H - 10))
 pass "Xvfb on $DISPLAY with openbox"
 
 step "an empty store: the table opens beside the calculator"
-start_program
+start_program_framed
 calc_frame=$(frame_of "$calc")
-open_table
+open_table_framed
 expect_frame "the table's frame is beside the calculator's and on the screen" "$table" \
   'apart "$frame" "$calc_frame" && on_screen "$frame"'
 table_frame=$frame
@@ -199,17 +122,17 @@ expect_written TLeft "$table_frame"
 expect_written TTop "$table_frame"
 
 step "places stored far off the screen bring the whole windows back"
-cat >"$(settings_file)" <<'EOF'
+cat >"$XDG_CONFIG_HOME/$SETTINGS_NAME" <<'EOF'
 [profile]
 CLeft=45000
 CTop=30000000
 TLeft=-60000
 TTop=30000000
 EOF
-start_program
+start_program_framed
 expect_frame "the whole calculator is on the screen" "$calc" 'on_screen "$frame"'
 calc_frame=$frame
-open_table
+open_table_framed
 expect_frame "the whole table is on the screen" "$table" 'on_screen "$frame"'
 table_frame=$frame
 exit_program
@@ -220,12 +143,12 @@ expect_written TTop "$table_frame"
 
 step "the About window is centred on the calculator"
 # Well below the top of the screen, so that the window manager has no reason to move it.
-cat >"$(settings_file)" <<'EOF'
+cat >"$XDG_CONFIG_HOME/$SETTINGS_NAME" <<'EOF'
 [profile]
 CLeft=6000
 CTop=6000
 EOF
-start_program
+start_program_framed
 calc_frame=$(frame_of "$calc")
 xdotool key alt+h Down Return
 about=""

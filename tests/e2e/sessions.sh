@@ -18,71 +18,23 @@
 # the tools are missing. E2E_KEEP=1 keeps the work folder.
 # Conditions are handed to eval in single quotes, and screen points ("x y") split on purpose.
 # shellcheck disable=SC2016,SC2046
-set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xsession.sh
-source "$here/xsession.sh"
+source "$(dirname "$0")/xsession.sh"
 
-if [ $# -lt 2 ]; then
-  echo "usage: $0 scale|dark|xwayland|wayland PROGRAM [SCREENSHOT_DIR]" >&2
-  exit 2
-fi
+xs_usage 2 3 $# "$0 scale|dark|xwayland|wayland PROGRAM [SCREENSHOT_DIR]"
 mode=$1
 program=$2
 shots=${3:-}
 
-xs_require Xvfb openbox xdotool xprop xwininfo xdpyinfo import convert
 case "$mode" in
   xwayland | wayland) xs_require weston ;;
 esac
-
-XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-sessions.XXXXXX")
-trap xs_cleanup EXIT
-trap 'exit 1' INT TERM
-
-readonly CALC_TITLE='^Tessaro$'
-readonly TABLE_TITLE='^Periodic Table of The Elements$'
-readonly SETTINGS_NAME='Ostrin Tessaro.ini'
-readonly PATIENCE=30
-
-fail() {
-  echo "FAIL: $*"
-  export E2E_KEEP=1 # read by xs_cleanup
-  if [ -n "${DISPLAY:-}" ]; then
-    import -window root "$XS_WORK/e2e-failure.png" 2>/dev/null &&
-      echo "      screen saved as $XS_WORK/e2e-failure.png"
-  fi
-  echo "      work folder kept: $XS_WORK"
-  if [ -s "$XS_WORK/tessaro.log" ]; then
-    echo "      program output:"
-    sed 's/^/      | /' "$XS_WORK/tessaro.log"
-  fi
-  exit 1
-}
-
-checks=0
-pass() {
-  checks=$((checks + 1))
-  echo "ok    $*"
-}
-step() { echo "--- $*"; }
-
-export LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$XS_WORK/config" XDG_RUNTIME_DIR="$XS_WORK/runtime"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
-  XDG_SESSION_TYPE WAYLAND_DISPLAY XDG_CURRENT_DESKTOP KDE_SESSION_VERSION
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-
-xs_start_x || fail "Xvfb did not start"
-xs_start_wm || fail "openbox did not start"
+xs_session sessions xdotool xprop xwininfo import convert
+# The program chooses its window system itself.
+unset QT_QPA_PLATFORM
 
 # --- measuring -------------------------------------------------------------------------------
-
-# Pixels for twips at 96 DPI and the given scale, rounded as the program's conversion does.
-px() {
-  local t=$1 scale=${2:-1}
-  echo $((scale * ((t + 7) / 15)))
-}
 
 snap() { import -window root "$XS_WORK/screen.png" || fail "could not read the screen"; }
 
@@ -124,35 +76,18 @@ luminance_at() {
 # True when b / a lies within 2 +- 15 %.
 doubled() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > 0 && b / a >= 1.7 && b / a <= 2.3) }'; }
 
-screenshot() {
-  local win=$1 name=$2
-  [ -n "$shots" ] || return 0
-  mkdir -p "$shots"
-  xdotool mousemove 1270 1010
-  sleep 0.3
-  import -frame -window "$win" "$shots/$name" || fail "screenshot $name"
-  echo "      saved $shots/$name"
-}
-
 # --- the program -----------------------------------------------------------------------------
 
-start_program() {
-  xs_spawn env "$@" "$program" >>"$XS_WORK/tessaro.log" 2>&1
-  app_pid=$XS_LAST_PID
-  calc=$(xs_find_window "$CALC_TITLE" 90) || fail "the calculator window did not appear on X"
-  xs_wait_for "$PATIENCE" xs_is_active "$calc" || xs_activate "$calc" ||
-    fail "the calculator did not become active"
+# start_with NAME=VALUE...: the program started with those variables, its calculator active.
+start_with() {
+  start_program "$@"
+  make_active "$calc" "the calculator"
 }
 
 stop_program() {
   kill "$app_pid" 2>/dev/null
   wait "$app_pid" 2>/dev/null
   xs_wait_for "$PATIENCE" xs_no_window "$CALC_TITLE" || fail "the calculator did not go away"
-}
-
-open_table() {
-  xdotool key ctrl+t
-  table=$(xs_find_window "$TABLE_TITLE" "$PATIENCE") || fail "Ctrl+T showed no table"
 }
 
 # Menu bar height of a window whose face below the menu bar is face_px high.
@@ -162,29 +97,59 @@ menu_height() {
   echo $((h - $2))
 }
 
+# ink_shown X Y W H: true once a snap taken now shows ink in the rectangle; an unpainted window
+# shows the black screen behind it.
+ink_shown() {
+  import -window root "$XS_WORK/screen.png" 2>/dev/null && [ "$(ink_height "$@")" -gt 3 ]
+}
+
+# The rectangle of the result box txtMW (1635, 750, 1530 x 285 twips in Frame1 at 15, -90) inside
+# its border, at the given scale.
+result_box() {
+  local scale=$1 inset=$((3 * $1)) cx cy mb
+  read -r cx cy < <(xs_client_origin "$calc")
+  mb=$(menu_height "$calc" "$(px 1125 "$scale")")
+  echo "$((cx + $(px 1650 "$scale") + inset)) $((cy + mb + $(px 660 "$scale") + inset))" \
+    "$(($(px 1530 "$scale") - 2 * inset)) $(($(px 285 "$scale") - 2 * inset))"
+}
+
+# The rectangle of hydrogen's button (435 x 420 twips at 360, 360 on the table's face), at the
+# given scale: once the table is painted, its bevel and ground stand out.
+hydrogen_button() {
+  local scale=$1 tx ty tmb
+  read -r tx ty < <(xs_client_origin "$table")
+  tmb=$(menu_height "$table" "$(px 4710 "$scale")")
+  echo "$((tx + $(px 360 "$scale"))) $((ty + tmb + $(px 360 "$scale")))" \
+    "$(px 435 "$scale") $(px 420 "$scale")"
+}
+
+# Ctrl+T, then waits until the table is the active window and painted.
+open_table_painted() {
+  local scale=$1
+  open_table
+  wait_active "$table" "the table"
+  xs_wait_for "$PATIENCE" eval 'ink_shown $(hydrogen_button "$scale")' ||
+    fail "the table was not painted"
+}
+
 # Measures one run at the given scale into the variables <what>_<scale>.
 measure() {
   local scale=$1 cx cy cw ch mb tx ty th tmb
-  start_program QT_SCALE_FACTOR="$scale"
+  start_with QT_SCALE_FACTOR="$scale"
   xdotool type --delay 40 "H2O"
   xdotool key Return
-  sleep 1
+  xs_wait_for "$PATIENCE" eval 'ink_shown $(result_box "$scale")' ||
+    fail "H2O and Enter showed no result at ${scale}x"
   read -r cx cy < <(xs_client_origin "$calc")
   read -r cw ch < <(xs_client_size "$calc")
   mb=$(menu_height "$calc" "$(px 1125 "$scale")")
   [ "$scale" = 2 ] && screenshot "$calc" calculator-2x.png
-  open_table
-  xs_wait_for "$PATIENCE" xs_is_active "$table" || true
-  sleep 1
+  open_table_painted "$scale"
   read -r tx ty < <(xs_client_origin "$table")
   read -r tw th < <(xs_client_size "$table")
   tmb=$(menu_height "$table" "$(px 4710 "$scale")")
   snap
-  # The result box txtMW (1635, 750, 1530 x 285 twips in Frame1 at 15, -90), inside its border.
-  local inset=$((3 * scale))
-  eval "result_$scale=$(ink_height $((cx + $(px 1650 "$scale") + inset)) \
-    $((cy + mb + $(px 660 "$scale") + inset)) $(($(px 1530 "$scale") - 2 * inset)) \
-    $(($(px 285 "$scale") - 2 * inset)))"
+  eval "result_$scale=$(ink_height $(result_box "$scale"))"
   # The menu titles "Actions" and "Help" on the calculator's menu bar.
   eval "menu_$scale=$(ink_height $((cx + 2 * scale)) $((cy + 2 * scale)) $((90 * scale)) \
     $((mb - 4 * scale)))"
@@ -269,13 +234,12 @@ ForegroundNormal=255,255,255
 [General]
 widgetStyle=Fusion
 EOF
-  start_program XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+  start_with XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
   xdotool type --delay 40 "CuSO4.5H2O"
   xdotool key Return
   screenshot "$calc" calculator-dark.png
   clear_button_reads
-  open_table
-  sleep 1
+  open_table_painted 1
   local tx ty tmb ratio ink bg
   read -r tx ty < <(xs_client_origin "$table")
   tmb=$(menu_height "$table" "$(px 4710)")
@@ -313,7 +277,7 @@ start_weston() {
 run_xwayland() {
   step "a Wayland session with an X server: the calculator runs on X and docks"
   start_weston
-  start_program XDG_SESSION_TYPE=wayland
+  start_with XDG_SESSION_TYPE=wayland
   pass "the calculator window is on the X server"
   open_table
   xs_activate "$table" || fail "the table did not become active"
@@ -322,8 +286,8 @@ run_xwayland() {
   local tmb
   tmb=$(menu_height "$table" "$(px 4710)")
   # The docking toggle chkOnTop: 420 x 420 twips at 8610, 4290 on the table face.
-  xdotool mousemove $((x + $(px 8820))) $((y + tmb + $(px 4500)))
-  sleep 0.3
+  hover $((x + $(px 8820))) $((y + tmb + $(px 4500)))
+  wait_active "$table" "the table, with the pointer over the docking toggle,"
   xdotool click 1
   local want tx ty
   read -r tx ty < <(xs_outer_corner "$table")
@@ -337,12 +301,12 @@ run_xwayland() {
   stop_program
 }
 
-# Value of a key in a section of a settings file: setting FILE SECTION KEY.
-setting() {
-  awk -v section="[$2]" -v key="$3" '
-    /^\[/ {inside = ($0 == section); next}
-    inside && index($0, key "=") == 1 {sub(/^[^=]*=/, ""); sub(/\r$/, ""); print; exit}
-  ' "$1"
+# True once weston has put the calculator's window on its screen: the program's Wayland log has
+# the window titled "Tessaro" and, after that, a surface entering an output.
+shown_on_wayland() {
+  awk '/xdg_toplevel@[0-9]+\.set_title\("Tessaro"\)/ {titled = 1}
+    titled && /wl_surface@[0-9]+\.enter\(wl_output@/ {found = 1; exit}
+    END {exit !found}' "$XS_WORK/tessaro.log"
 }
 
 run_wayland() {
@@ -357,9 +321,10 @@ TLeft=3000
 TTop=4500
 EOF
   cp "$XDG_CONFIG_HOME/$SETTINGS_NAME" "$XS_WORK/stored.ini"
-  xs_spawn env QT_QPA_PLATFORM=wayland "$program" >>"$XS_WORK/tessaro.log" 2>&1
+  # The program's Wayland requests and events are logged, to see its window shown.
+  xs_spawn env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >>"$XS_WORK/tessaro.log" 2>&1
   app_pid=$XS_LAST_PID
-  sleep 3
+  xs_wait_for "$PATIENCE" shown_on_wayland || fail "the calculator was not shown on Wayland"
   kill -0 "$app_pid" 2>/dev/null || fail "the program did not keep running on Wayland"
   xs_no_window "$CALC_TITLE" || fail "the calculator appeared on X, not on Wayland"
   pass "the program runs natively on Wayland"
@@ -370,13 +335,13 @@ EOF
   [ "$code" = 0 ] || fail "the program ended with $code on a close"
   pass "the program closed"
   local key
-  [ -n "$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" profile auto)" ] ||
+  [ -n "$(setting profile auto)" ] ||
     fail "the close wrote no settings (no auto key)"
-  pass "the close wrote the settings (auto=$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" profile auto))"
+  pass "the close wrote the settings (auto=$(setting profile auto))"
   for key in profile/CLeft profile/CTop profile/TLeft profile/TTop; do
     local want got
-    want=$(setting "$XS_WORK/stored.ini" "${key%/*}" "${key#*/}")
-    got=$(setting "$XDG_CONFIG_HOME/$SETTINGS_NAME" "${key%/*}" "${key#*/}")
+    want=$(setting "${key%/*}" "${key#*/}" "$XS_WORK/stored.ini")
+    got=$(setting "${key%/*}" "${key#*/}")
     [ "$got" = "$want" ] || fail "$key: stored $want, after the close $got"
     pass "$key still $got"
   done

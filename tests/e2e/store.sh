@@ -17,20 +17,14 @@
 # Exits 0 when every check passed, 1 on the first failed check, 77 when the tools are missing.
 # E2E_KEEP=1 keeps the work folder.
 # shellcheck disable=SC2016
-set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xsession.sh
-source "$here/xsession.sh"
+source "$(dirname "$0")/xsession.sh"
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 special|copies|kills|home PROGRAM" >&2
-  exit 2
-fi
+xs_usage 2 2 $# "$0 special|copies|kills|home PROGRAM"
 mode=$1
 program=$2
 
-xs_require Xvfb openbox xdotool xprop xwininfo xdpyinfo import md5sum python3 truncate
 # The password database read from files of the test's own (libnss-wrapper).
 NSS_WRAPPER=$(find /usr/lib /usr/lib64 -name libnss_wrapper.so -print -quit 2>/dev/null)
 if [ "$mode" = home ] && [ -z "$NSS_WRAPPER" ]; then
@@ -38,39 +32,10 @@ if [ "$mode" = home ] && [ -z "$NSS_WRAPPER" ]; then
   exit "$XS_SKIP"
 fi
 
-XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-store.XXXXXX")
-trap xs_cleanup EXIT
-trap 'exit 1' INT TERM
-
-readonly CALC_TITLE='^Tessaro$'
-readonly TABLE_TITLE='^Periodic Table of The Elements$'
-readonly PATIENCE=60
-readonly config="$XS_WORK/config"
-readonly store="$config/Ostrin Tessaro.ini"
-
-fail() {
-  echo "FAIL: $*"
-  export E2E_KEEP=1 # read by xs_cleanup
-  echo "      work folder kept: $XS_WORK"
-  local log
-  for log in "$XS_WORK"/*.log; do
-    [ -s "$log" ] || continue
-    echo "      $(basename "$log"):"
-    tail -n 20 "$log" | sed 's/^/      | /'
-  done
-  exit 1
-}
-pass() { echo "ok    $*"; }
-step() { echo "--- $*"; }
-
-mkdir -p "$config" "$XS_WORK/runtime"
-chmod 700 "$XS_WORK/runtime"
-export XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$XS_WORK/runtime"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-
-xs_start_x || exit "$XS_SKIP"
-xs_start_wm || fail "openbox did not start"
+xs_session store xdotool xprop xwininfo import md5sum python3 truncate
+PATIENCE=60
+readonly config="$XDG_CONFIG_HOME"
+readonly store="$config/$SETTINGS_NAME"
 xdotool mousemove 1270 1010
 
 # --- helpers ---------------------------------------------------------------------------------
@@ -94,32 +59,8 @@ window_of() {
   done
 }
 
-# True once the process has ended (gone, or a zombie waiting to be reaped).
-ended() {
-  ! kill -0 "$1" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]
-}
-
-# Waits (bounded) until the process has ended and sets exit_code to its exit code.
-await_exit() {
-  exit_code=""
-  xs_wait_for "$PATIENCE" ended "$1" || return 1
-  exit_code=0
-  wait "$1" 2>/dev/null || exit_code=$?
-}
-
 # Highest resident memory of a running process so far, in KiB.
 peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
-
-# Checksum of what a window shows.
-picture_of() { import -window "$1" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
-
-# Value of a key in a section of the store: setting SECTION KEY.
-setting() {
-  awk -v section="[$1]" -v key="$2" '
-    /^\[/ {inside = ($0 == section); next}
-    inside && index($0, key "=") == 1 {sub(/^[^=]*=/, ""); print; exit}
-  ' "$store"
-}
 
 # Lines of a log that speak of the settings store.
 store_lines() { grep -c '^Settings ' "$1"; }

@@ -62,6 +62,12 @@ void PlaceTest::cornerOnScreens_data() {
         << QRect(QPoint(-300, 100), QSize(2500, 200)) << QList{one} << QPoint(0, 100);
     QTest::newRow("taller than the screen starts at its top")
         << QRect(QPoint(100, 500), QSize(300, 1200)) << QList{one} << QPoint(100, 0);
+    // Two screens of one size with a gap between them.
+    const QList<QRect> apart{QRect(0, 0, 1000, 800), QRect(1100, 0, 1000, 800)};
+    QTest::newRow("far left of two screens: onto the nearer")
+        << QRect(QPoint(-3000, 100), size) << apart << QPoint(0, 100);
+    QTest::newRow("equally far from two screens: onto the first")
+        << QRect(QPoint(1025, 900), QSize(50, 30)) << apart << QPoint(950, 770);
     QTest::newRow("no screen: kept")
         << QRect(QPoint(-500, -300), size) << QList<QRect>{} << QPoint(-500, -300);
     QTest::newRow("largest int corner") << QRect(QPoint(2147483647 - 400, 2147483647 - 300), size)
