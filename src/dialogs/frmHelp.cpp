@@ -1,5 +1,6 @@
 #include "frmHelp.h"
 
+#include "platform/RegisterFonts.h"
 #include "platform/RegularFile.h"
 #include "platform/Twips.h"
 #include "rtf/RtfReader.h"
@@ -32,7 +33,7 @@ frmHelp::frmHelp(const QIcon& icon, QWidget* parent, const QString& folder)
     rtbHelp = new QTextEdit(this);
     rtbHelp->setObjectName(QStringLiteral("rtbHelp"));
     rtbHelp->setGeometry(TwipsRect(60, 60, 6990, 5115));
-    QFont arial(QStringLiteral("Arial"));
+    QFont arial(QString::fromLatin1(ArialFamily));
     arial.setPointSizeF(8.25);
     rtbHelp->setFont(arial);
     // The document's coloured examples were written for a white page with black text.

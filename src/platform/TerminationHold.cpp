@@ -25,13 +25,13 @@ TerminationHold::TerminationHold() {
     hold.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(TerminationSignals); ++i) {
         cameDuringHold[i] = 0;
-        ::sigaction(TerminationSignals[i], &hold, &m_earlier[i]);
+        ::sigaction(TerminationSignals[i], &hold, &earlier_[i]);
     }
 }
 
 TerminationHold::~TerminationHold() {
     for (std::size_t i = 0; i < std::size(TerminationSignals); ++i)
-        ::sigaction(TerminationSignals[i], &m_earlier[i], nullptr);
+        ::sigaction(TerminationSignals[i], &earlier_[i], nullptr);
     // Raised only now, so the earlier handler (or the default, ending the process) sees them.
     for (std::size_t i = 0; i < std::size(TerminationSignals); ++i) {
         if (cameDuringHold[i]) {

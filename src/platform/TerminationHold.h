@@ -24,7 +24,7 @@ public:
     TerminationHold& operator=(const TerminationHold&) = delete;
 
 private:
-    struct sigaction m_earlier[std::size(TerminationSignals)];
+    struct sigaction earlier_[std::size(TerminationSignals)];
 };
 
 } // namespace tessaro

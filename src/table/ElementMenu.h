@@ -31,11 +31,10 @@ public:
     /// fails, offers to save the pages as a PDF file instead.
     void PrintElementInfo(const QString& text);
 
+private:
     /// The parts of the exports: symbol of MenuElement, the panel's captions and values, and the
     /// name of the shown element's crystal code.
     ElementExportParts ExportParts() const;
-
-private:
     void CopyToClipboard();
     void DisplayInfo();
     void OfferPdf(const QString& text, const QString& reason);

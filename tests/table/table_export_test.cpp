@@ -125,13 +125,15 @@ private slots:
             QTest::mouseClick(imgPicture(window, 10), Qt::LeftButton);
         MenuOn(element);
         QCOMPARE(fraEl_Info(window)->isVisible(), panelShown);
-        const ElementExportParts parts = mnuElement(window)->ExportParts();
-        QCOMPARE(ClipboardText(parts), clipboard);
-        QCOMPARE(TabbedText(parts), tabbed);
-
         QGuiApplication::clipboard()->setText(QStringLiteral("earlier text"));
         mnuElement(window)->mnuElementFunc(0)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+
+        QStringList shown;
+        ModalScript script({Click(QMessageBox::Ok, &shown)});
+        mnuElement(window)->mnuElementFunc(4)->trigger();
+        QVERIFY(script.Done());
+        QCOMPARE(shown, QStringList{"Tessaro|" + tabbed});
     }
 
     void displayBox() {
