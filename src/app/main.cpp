@@ -5,6 +5,8 @@
 #include "platform/RegisterFonts.h"
 #include "platform/SessionPlatform.h"
 #include "platform/TerminationSignals.h"
+#include "platform/Translations.h"
+#include "platform/UiLanguage.h"
 #include "platform/basAPI.h"
 
 #include <QApplication>
@@ -50,6 +52,12 @@ int main(int argc, char* argv[]) {
         std::fputs(tessaro::UnknownOptionText(option).c_str(), stderr);
         return ExitUnknownOption;
     }
+    // The user's language for every text, Qt's dialogs included; English when it has none.
+    const QString language = QString::fromStdString(tessaro::UiLanguage());
+    if (!tessaro::InstallTranslations(*app, language, QCoreApplication::applicationDirPath()))
+        std::fprintf(stderr,
+                     "tessaro: no translation into \"%s\" was found; the texts stay English\n",
+                     qPrintable(language));
     // Links the windows to the desktop entry of the same name (the Wayland app id, the launcher).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tessaro"));
     tessaro::RegisterFonts();
