@@ -5,6 +5,7 @@
 #include "platform/RegisterFonts.h"
 #include "platform/SessionPlatform.h"
 #include "platform/TerminationSignals.h"
+#include "platform/Translations.h"
 #include "platform/UiLanguage.h"
 #include "platform/basAPI.h"
 
@@ -57,6 +58,12 @@ int main(int argc, char* argv[]) {
         std::fputs(tessaro::UnknownOptionText(option, language).c_str(), stderr);
         return ExitUnknownOption;
     }
+    // The user's language for every text, Qt's dialogs included; English when it has none.
+    if (!tessaro::InstallTranslations(*app, QString::fromStdString(language),
+                                      QCoreApplication::applicationDirPath()))
+        std::fprintf(stderr,
+                     "tessaro: no translation into \"%s\" was found; the texts stay English\n",
+                     language.c_str());
     // Links the windows to the desktop entry of the same name (the Wayland app id, the launcher).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tessaro"));
     tessaro::RegisterFonts();

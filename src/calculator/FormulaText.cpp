@@ -4,10 +4,25 @@
 #include "engine/FormulaInput.h"
 #include "engine/basTestChem.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
 namespace tessaro {
+namespace {
+
+// Why and where the formula failed, in the user's language.
+QString FailureTip(std::string_view formula, const basTestChem::Evaluation& evaluation) {
+    const QString reason = QCoreApplication::translate(
+        "tessaro::basTestChem", basTestChem::FailureText(formula, evaluation));
+    if (evaluation.failure == basTestChem::Failure::None || evaluation.position <= 0)
+        return reason;
+    return QCoreApplication::translate("tessaro::Calculation", "%1 at position %2")
+        .arg(reason)
+        .arg(evaluation.position);
+}
+
+} // namespace
 
 std::string EngineBytes(QStringView formula) {
     std::string bytes;
@@ -48,8 +63,8 @@ Calculation CalculationFor(QStringView formula, const QString& decimalSeparator)
     const bool readable =
         evaluation.failure == basTestChem::Failure::None && evaluation.weight > 0.0f;
     if (!readable)
-        return {QStringLiteral("input error"),
-                QString::fromStdString(basTestChem::ReasonText(bytes, evaluation))};
+        return {QCoreApplication::translate("tessaro::Calculation", "input error"),
+                FailureTip(bytes, evaluation)};
     const std::string separator = decimalSeparator.toStdString();
     QStringList lines;
     const QString composition =

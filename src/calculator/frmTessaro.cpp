@@ -116,9 +116,9 @@ void frmTessaro::BuildControls(QWidget* surface) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwipsRect(810, 720, 405, 345));
     Command1->setIconSize(QSize(16, 16));
-    Command1->setToolTip(QStringLiteral("calculate"));
+    Command1->setToolTip(tr("calculate"));
 
-    Label2 = new QLabel(QStringLiteral("MW:"), Frame1);
+    Label2 = new QLabel(tr("MW:"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(TwipsRect(1260, 795, 360, 210));
 
@@ -144,7 +144,7 @@ void frmTessaro::BuildControls(QWidget* surface) {
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(TwipsRect(4050, 255, 375, 360));
     Command2->setIconSize(QSize(14, 12));
-    Command2->setToolTip(QStringLiteral("clear"));
+    Command2->setToolTip(tr("clear"));
     // The initial and hover C stand on the button itself, whatever colours the desktop gives it.
     Command2->SetInkPictures({PictureButton::Picture::Initial, PictureButton::Picture::Hover});
 
@@ -154,7 +154,7 @@ void frmTessaro::BuildControls(QWidget* surface) {
     // What a screen reader says: the picture buttons by their tips, the result by its "MW:"
     // label and its unit as one text, the raised "-1" being part of that text.
     imgIkona->setAccessibleName(QStringLiteral("Tessaro"));
-    rtbVzorec->setAccessibleName(QStringLiteral("formula"));
+    rtbVzorec->setAccessibleName(tr("formula"));
     Command1->setAccessibleName(Command1->toolTip());
     Command2->setAccessibleName(Command2->toolTip());
     Label2->setBuddy(txtMW);
@@ -176,33 +176,31 @@ void frmTessaro::BuildControls(QWidget* surface) {
 }
 
 void frmTessaro::BuildMenus() {
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Actions"));
+    mnuOptions = menuBar()->addMenu(tr("&Actions"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuClear = AddItem(mnuOptions, QStringLiteral("Clea&r"), Qt::CTRL | Qt::Key_D, "mnuClear");
-    mnuCalculate =
-        AddItem(mnuOptions, QStringLiteral("&Calculate MW"), Qt::CTRL | Qt::Key_W, "mnuCalculate");
+    mnuClear = AddItem(mnuOptions, tr("Clea&r"), Qt::CTRL | Qt::Key_D, "mnuClear");
+    mnuCalculate = AddItem(mnuOptions, tr("&Calculate MW"), Qt::CTRL | Qt::Key_W, "mnuCalculate");
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
-    mnuTable = AddItem(mnuOptions, QStringLiteral("&Show Table"), Qt::CTRL | Qt::Key_T, "mnuTable");
+    mnuTable = AddItem(mnuOptions, tr("&Show Table"), Qt::CTRL | Qt::Key_T, "mnuTable");
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
-    mnuAutoCalc =
-        AddItem(mnuOptions, QStringLiteral("AutoCalc &mode"), Qt::CTRL | Qt::Key_M, "mnuAutoCalc");
+    mnuAutoCalc = AddItem(mnuOptions, tr("AutoCalc &mode"), Qt::CTRL | Qt::Key_M, "mnuAutoCalc");
     mnuAutoCalc->setCheckable(true);
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("mnuSeparator02"));
-    mnuExit = AddItem(mnuOptions, QStringLiteral("Exit"), Qt::CTRL | Qt::Key_Q, "mnuExit");
+    mnuExit = AddItem(mnuOptions, tr("Exit"), Qt::CTRL | Qt::Key_Q, "mnuExit");
 
     // Never added to the menu bar: its items stay unshown and their shortcuts inactive, so
     // Ctrl+X, Ctrl+C and Ctrl+V reach the formula box.
-    mnuFormula = new QMenu(QStringLiteral("&Edit"), this);
+    mnuFormula = new QMenu(tr("&Edit"), this);
     mnuFormula->setObjectName(QStringLiteral("mnuFormula"));
-    mnuFCut = AddItem(mnuFormula, QStringLiteral("Cut"), Qt::CTRL | Qt::Key_X, "mnuFCut");
-    mnuFCopy = AddItem(mnuFormula, QStringLiteral("Copy"), Qt::CTRL | Qt::Key_C, "mnuFCopy");
-    mnuFPaste = AddItem(mnuFormula, QStringLiteral("Paste"), Qt::CTRL | Qt::Key_V, "mnuFPaste");
+    mnuFCut = AddItem(mnuFormula, tr("Cut"), Qt::CTRL | Qt::Key_X, "mnuFCut");
+    mnuFCopy = AddItem(mnuFormula, tr("Copy"), Qt::CTRL | Qt::Key_C, "mnuFCopy");
+    mnuFPaste = AddItem(mnuFormula, tr("Paste"), Qt::CTRL | Qt::Key_V, "mnuFPaste");
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuBasic = AddItem(mnuHelp, QStringLiteral("Basic instructions"), Qt::Key_F1, "mnuBasic");
+    mnuBasic = AddItem(mnuHelp, tr("Basic instructions"), Qt::Key_F1, "mnuBasic");
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSeparator01"));
-    mnuAbout = AddItem(mnuHelp, QStringLiteral("About..."), QKeySequence(), "mnuAbout");
+    mnuAbout = AddItem(mnuHelp, tr("About..."), QKeySequence(), "mnuAbout");
     // The window was laid out for menu titles on a line 13 px high at 96 DPI (195 twips); with a
     // face whose line is shorter the titles keep that height, so nothing below the bar moves.
     const int lineRoom = TwipsToPixels(195) - menuBar()->fontMetrics().height();
@@ -310,7 +308,7 @@ void frmTessaro::mnuAutoCalc_Triggered(bool checked) {
 }
 
 void frmTessaro::mnuExit_Click() {
-    if (QMessageBox::question(this, QStringLiteral("Tessaro"), QStringLiteral("Exit Tessaro?"),
+    if (QMessageBox::question(this, QStringLiteral("Tessaro"), tr("Exit Tessaro?"),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         close();
 }

@@ -101,10 +101,10 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
         AutoSize(lblVersion[i]);
     }
 
-    Label2 = AddLabel(QStringLiteral("Easy calculating mol.weight from chemical formula...."),
+    Label2 = AddLabel(tr("Easy calculating mol.weight from chemical formula...."),
                       TwipsRect(180, 720, 3705, 255), "Label2");
-    Label12 = AddLabel(QStringLiteral("www:"), TwipsRect(1845, 1005, 435, 195), "Label12");
-    Label11 = AddLabel(QStringLiteral("email:"), TwipsRect(1845, 1275, 435, 195), "Label11");
+    Label12 = AddLabel(tr("www:"), TwipsRect(1845, 1005, 435, 195), "Label12");
+    Label11 = AddLabel(tr("email:"), TwipsRect(1845, 1275, 435, 195), "Label11");
     for (QLabel* caption : {Label12, Label11}) {
         caption->setAlignment(Qt::AlignCenter);
         SetTextColor(caption, Qt::black);
@@ -127,10 +127,9 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
     connect(lblWeb, &ClickLabel::clicked, this, &frmAbout::lblWebClick);
     connect(lblMail, &ClickLabel::clicked, this, &frmAbout::lblMailClick);
 
-    lblDisclaimer = AddLabel(QStringLiteral("Provided as is,"), TwipsRect(75, 1605, 1875, 210),
-                             "lblDisclaimer");
-    Label1 = AddLabel(QStringLiteral("without any warranty."), TwipsRect(2670, 1605, 1530, 225),
-                      "Label1");
+    lblDisclaimer =
+        AddLabel(tr("Provided as is,"), TwipsRect(75, 1605, 1875, 210), "lblDisclaimer");
+    Label1 = AddLabel(tr("without any warranty."), TwipsRect(2670, 1605, 1530, 225), "Label1");
     for (QLabel* half : {lblDisclaimer, Label1}) {
         half->setAlignment(Qt::AlignCenter);
         SetTextColor(half, Qt::black);
@@ -139,7 +138,7 @@ frmAbout::frmAbout(const QIcon& icon, const QPixmap& programPicture, QWidget* pa
                           lblDisclaimer, Label1})
         FitToText(fixed);
 
-    lblTitle = new QLabel(QStringLiteral("Tessaro project"), this);
+    lblTitle = new QLabel(tr("Tessaro project"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(TwipsRect(150, 2115, 1080, 195));
     lblTitle->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,10 @@
 #include <cmath>
 #include <vector>
 
+// Marks the failure texts for the windows' translations, which find them by this name; the engine
+// and the command line keep them English.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 // The scan makes one atom per matched symbol and one mark per bracket, coefficient or group.
 // No mark encloses an atom before it, so the atoms before the first mark are summed as they are
 // read (most formulas have no mark at all) and only the later ones are kept. Pairing takes each
@@ -286,78 +290,90 @@ namespace {
 
 // What stands at the position, for the failures whose wording depends on it.
 const char* MarkAfterCoefficientText(char mark) noexcept {
-    return mark == ' '   ? "space right after a coefficient"
-           : mark == '.' ? "point right after a coefficient"
-                         : "x right after a coefficient";
+    return mark == ' '
+               ? QT_TRANSLATE_NOOP("tessaro::basTestChem", "space right after a coefficient")
+           : mark == '.'
+               ? QT_TRANSLATE_NOOP("tessaro::basTestChem", "point right after a coefficient")
+               : QT_TRANSLATE_NOOP("tessaro::basTestChem", "x right after a coefficient");
 }
 
 const char* MarkAfterGroupNumberText(char mark) noexcept {
-    return mark == ' '   ? "space right after a group's number"
-           : mark == '.' ? "point right after a group's number"
-                         : "x right after a group's number";
+    return mark == ' '
+               ? QT_TRANSLATE_NOOP("tessaro::basTestChem", "space right after a group's number")
+           : mark == '.'
+               ? QT_TRANSLATE_NOOP("tessaro::basTestChem", "point right after a group's number")
+               : QT_TRANSLATE_NOOP("tessaro::basTestChem", "x right after a group's number");
 }
 
 // A pair without an atom is named by its opening: a coefficient's digit, a bracket, or the mark
 // that starts a group.
 const char* EnclosesNoAtomText(char opening) noexcept {
     if (IsDigit(opening))
-        return "coefficient without an atom";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "coefficient without an atom");
     if (IsBracket(opening))
-        return "brackets without an atom";
-    return opening == ' '   ? "space and number without an atom"
-           : opening == '.' ? "point and number without an atom"
-                            : "x and number without an atom";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "brackets without an atom");
+    return opening == ' '
+               ? QT_TRANSLATE_NOOP("tessaro::basTestChem", "space and number without an atom")
+           : opening == '.'
+               ? QT_TRANSLATE_NOOP("tessaro::basTestChem", "point and number without an atom")
+               : QT_TRANSLATE_NOOP("tessaro::basTestChem", "x and number without an atom");
 }
 
-const char* FailureText(Failure failure, char at) noexcept {
+const char* FailureWords(Failure failure, char at) noexcept {
     switch (failure) {
     case Failure::None:
         return "";
     case Failure::TooLong:
-        return "the formula is longer than 32767 characters";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem",
+                                 "the formula is longer than 32767 characters");
     case Failure::UnknownSymbol:
-        return "unknown symbol";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "unknown symbol");
     case Failure::LowerCase:
-        return "lower-case letter";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "lower-case letter");
     case Failure::UnknownCharacter:
-        return "unknown character";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "unknown character");
     case Failure::BracketAfterCoefficient:
-        return "bracket right after a coefficient";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "bracket right after a coefficient");
     case Failure::BracketAfterGroupNumber:
-        return "bracket right after a group's number";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "bracket right after a group's number");
     case Failure::MarkAfterCoefficient:
         return MarkAfterCoefficientText(at);
     case Failure::MarkAfterGroupNumber:
         return MarkAfterGroupNumberText(at);
     case Failure::OpeningWithoutClosing:
-        return "opening bracket without a closing one";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "opening bracket without a closing one");
     case Failure::ClosingWithoutOpening:
-        return "closing bracket without an opening one";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "closing bracket without an opening one");
     case Failure::EmptyBrackets:
-        return "empty brackets";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "empty brackets");
     case Failure::EnclosesNoAtom:
         return EnclosesNoAtomText(at);
     case Failure::NumberOutOfRange:
-        return "number out of range";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "number out of range");
     case Failure::SecondComma:
-        return "second decimal comma in a number";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "second decimal comma in a number");
     case Failure::SumOutOfRange:
-        return "mass out of range";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "mass out of range");
     case Failure::NoAtom:
-        return "no element symbol";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "no element symbol");
     case Failure::NotPositive:
-        return "the mass is not positive";
+        return QT_TRANSLATE_NOOP("tessaro::basTestChem", "the mass is not positive");
     }
     return "";
 }
 
 } // namespace
 
-std::string ReasonText(std::string_view formula, const Evaluation& evaluation) {
+const char* FailureText(std::string_view formula, const Evaluation& evaluation) noexcept {
     const int position = evaluation.position;
     const bool inside = position >= 1 && static_cast<std::size_t>(position) <= formula.size();
-    const char at = inside ? formula[static_cast<std::size_t>(position - 1)] : '\0';
-    std::string reason = FailureText(evaluation.failure, at);
+    return FailureWords(evaluation.failure,
+                        inside ? formula[static_cast<std::size_t>(position - 1)] : '\0');
+}
+
+std::string ReasonText(std::string_view formula, const Evaluation& evaluation) {
+    const int position = evaluation.position;
+    std::string reason = FailureText(formula, evaluation);
     if (evaluation.failure != Failure::None && position > 0) {
         reason += " at position ";
         reason += std::to_string(position);

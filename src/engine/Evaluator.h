@@ -50,6 +50,10 @@ Evaluation Evaluate(std::string_view formula) noexcept;
 /// First position q with p < q <= N holding a space, "." or "x"; N + 1 when there is none.
 int FindGroupEnd(std::string_view text, int p) noexcept;
 
+/// Why the formula failed, in a few English words that name what stands at the failure's
+/// position ("space right after a coefficient"); empty when it did not fail.
+const char* FailureText(std::string_view formula, const Evaluation& evaluation) noexcept;
+
 /// Why and where the formula failed, in a short English sentence that names what stands at the
 /// position ("space right after a coefficient at position 2"); empty when it did not fail.
 /// formula is the text that was evaluated.

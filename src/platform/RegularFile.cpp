@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace tessaro {
@@ -17,19 +18,24 @@ QString ErrnoText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// What a file that is not a regular file is, for the reason.
-QString KindOf(mode_t mode) {
+// The reasons, said in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tessaro::RegularFile)
+};
+
+// Why a file that is not a regular file cannot be read: what it is.
+QString NotRegular(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return Texts::tr("it is a folder, not a regular file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return Texts::tr("it is a FIFO, not a regular file");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return Texts::tr("it is a character device, not a regular file");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return Texts::tr("it is a block device, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a special file");
+        return Texts::tr("it is a socket, not a regular file");
+    return Texts::tr("it is a special file, not a regular file");
 }
 
 QString SizeText(qint64 bytes) {
@@ -37,7 +43,7 @@ QString SizeText(qint64 bytes) {
         return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
     if (bytes % 1024 == 0)
         return QStringLiteral("%1 KiB").arg(bytes / 1024);
-    return QStringLiteral("%1 bytes").arg(bytes);
+    return Texts::tr("%1 bytes").arg(bytes);
 }
 
 } // namespace
@@ -53,21 +59,18 @@ RegularFileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
         // A socket cannot be opened at all: say what it is rather than why open() failed.
         struct stat info {};
         if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-            return {Outcome::Unreadable,
-                    {},
-                    QStringLiteral("it is %1, not a regular file").arg(KindOf(info.st_mode))};
+            return {Outcome::Unreadable, {}, NotRegular(info.st_mode)};
         }
-        return {Outcome::Unreadable,
-                {},
-                QStringLiteral("it cannot be opened (%1)").arg(ErrnoText(error))};
+        return {
+            Outcome::Unreadable, {}, Texts::tr("it cannot be opened (%1)").arg(ErrnoText(error))};
     }
     RegularFileBytes result{Outcome::Unreadable, {}, {}};
-    const QString tooBig = QStringLiteral("it is larger than %1").arg(SizeText(maxBytes));
+    const QString tooBig = Texts::tr("it is larger than %1").arg(SizeText(maxBytes));
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        result.failure = QStringLiteral("it cannot be examined (%1)").arg(ErrnoText(errno));
+        result.failure = Texts::tr("it cannot be examined (%1)").arg(ErrnoText(errno));
     } else if (!S_ISREG(info.st_mode)) {
-        result.failure = QStringLiteral("it is %1, not a regular file").arg(KindOf(info.st_mode));
+        result.failure = NotRegular(info.st_mode);
     } else if (info.st_size > maxBytes) {
         result.failure = tooBig;
     } else {
@@ -79,7 +82,7 @@ RegularFileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                result.failure = QStringLiteral("reading it failed (%1)").arg(ErrnoText(errno));
+                result.failure = Texts::tr("reading it failed (%1)").arg(ErrnoText(errno));
                 break;
             }
             if (got == 0)

@@ -3,6 +3,8 @@
 #include "printing/BusyCursor.h"
 #include "printing/PageRules.h"
 
+#include <QCoreApplication>
+
 #include <tessaro_version.h>
 
 namespace tessaro {
@@ -10,7 +12,8 @@ namespace tessaro {
 CWordWrap::CWordWrap(PageDevice& printer) : printer_(printer) {}
 
 QString CWordWrap::FooterText() {
-    return QStringLiteral("Tessaro %1.%2 - molar mass calculator")
+    return QCoreApplication::translate("tessaro::CWordWrap",
+                                       "Tessaro %1.%2 - molar mass calculator")
         .arg(VersionMajor)
         .arg(VersionMinor);
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -16,7 +17,13 @@ namespace tessaro {
 
 namespace {
 
-constexpr const char* CutShort = "The pages could not be written whole; the disk may be full.";
+constexpr const char* CutShort = QT_TRANSLATE_NOOP(
+    "tessaro::PdfFile", "The pages could not be written whole; the disk may be full.");
+
+// The failures, said in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tessaro::PdfFile)
+};
 
 QString ErrnoText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -28,8 +35,7 @@ bool CompleteOnDisk(const QString& path, QString* failure) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
-        *failure =
-            QStringLiteral("The printed file cannot be read back (%1).").arg(ErrnoText(errno));
+        *failure = Texts::tr("The printed file cannot be read back (%1).").arg(ErrnoText(errno));
         return false;
     }
     struct stat info {};
@@ -50,12 +56,11 @@ bool CompleteOnDisk(const QString& path, QString* failure) {
     const bool permitted = synced && ::fchmod(fd, 0666 & ~mask) == 0;
     ::close(fd);
     if (!ended)
-        *failure = QString::fromLatin1(CutShort);
+        *failure = Texts::tr(CutShort);
     else if (!synced)
-        *failure =
-            QStringLiteral("The file did not reach the disk (%1).").arg(ErrnoText(syncError));
+        *failure = Texts::tr("The file did not reach the disk (%1).").arg(ErrnoText(syncError));
     else if (!permitted)
-        *failure = QStringLiteral("The file's permissions cannot be set.");
+        *failure = Texts::tr("The file's permissions cannot be set.");
     return permitted;
 }
 
@@ -68,7 +73,7 @@ bool SavePdfFile(const QString& path, const std::function<bool(QPrinter&)>& prin
     QTemporaryFile temporary(folder + QStringLiteral("/.") + target.fileName() +
                              QStringLiteral(".XXXXXX"));
     if (!temporary.open()) {
-        *failure = QStringLiteral("No temporary file can be made in %1 (%2).")
+        *failure = Texts::tr("No temporary file can be made in %1 (%2).")
                        .arg(QDir::toNativeSeparators(folder), temporary.errorString());
         return false;
     }
@@ -79,7 +84,7 @@ bool SavePdfFile(const QString& path, const std::function<bool(QPrinter&)>& prin
         printer.setOutputFileName(temporary.fileName());
         if (!print(printer)) {
             // The PDF engine ends with an error when a write failed, as on a full disk.
-            *failure = QString::fromLatin1(CutShort);
+            *failure = Texts::tr(CutShort);
             return false;
         }
     }
@@ -87,7 +92,7 @@ bool SavePdfFile(const QString& path, const std::function<bool(QPrinter&)>& prin
         return false;
     if (::rename(QFile::encodeName(temporary.fileName()).constData(),
                  QFile::encodeName(path).constData()) != 0) {
-        *failure = QStringLiteral("The file cannot be given its name (%1).").arg(ErrnoText(errno));
+        *failure = Texts::tr("The file cannot be given its name (%1).").arg(ErrnoText(errno));
         return false;
     }
     temporary.setAutoRemove(false);

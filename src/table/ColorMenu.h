@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 #include "table/TableLayout.h"
@@ -14,6 +15,11 @@ namespace tessaro {
 
 /// What a Colors menu item does.
 enum class ColorMenuAction { PickColor, ApplyScheme, Separator };
+
+/// A caption of the Colors menu in the user's language.
+inline QString ColorMenuText(const char* caption) {
+    return QCoreApplication::translate("tessaro::ColorMenu", caption);
+}
 
 /// One item of the Colors menu.
 struct ColorMenuItem {
@@ -25,7 +31,7 @@ struct ColorMenuItem {
 };
 
 /// Caption of the Colors menu, mnuBarvaM(0).
-inline constexpr const char* ColorMenuCaption = "&Colors";
+inline constexpr const char* ColorMenuCaption = QT_TRANSLATE_NOOP("tessaro::ColorMenu", "&Colors");
 
 /// Items mnuBarva(0) to mnuBarva(17), indexed by the item's index.
 std::span<const ColorMenuItem> ColorMenuItems();

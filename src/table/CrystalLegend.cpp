@@ -19,15 +19,20 @@ struct LegendEntry {
 
 // Entry j shows the picture of crystal code j + 1; five columns, upper row first.
 constexpr std::array<LegendEntry, 9> kEntries{{
-    {QPoint(45, 30), QPoint(360, 60), "cubic, face centred"},
-    {QPoint(45, 285), QPoint(360, 300), "cubic, body centred"},
-    {QPoint(1665, 285), QPoint(1980, 300), "diamond"},
-    {QPoint(1665, 30), QPoint(1980, 60), "cubic"},
-    {QPoint(2610, 30), QPoint(2925, 60), "hexagonal"},
-    {QPoint(2610, 285), QPoint(2925, 300), "rhombohedral"},
-    {QPoint(3855, 30), QPoint(4155, 60), "tetragonal"},
-    {QPoint(3855, 285), QPoint(4155, 300), "orthorhombic"},
-    {QPoint(5025, 285), QPoint(5340, 300), "monoclinic"},
+    {QPoint(45, 30), QPoint(360, 60),
+     QT_TRANSLATE_NOOP("tessaro::CrystalLegend", "cubic, face centred")},
+    {QPoint(45, 285), QPoint(360, 300),
+     QT_TRANSLATE_NOOP("tessaro::CrystalLegend", "cubic, body centred")},
+    {QPoint(1665, 285), QPoint(1980, 300), QT_TRANSLATE_NOOP("tessaro::CrystalLegend", "diamond")},
+    {QPoint(1665, 30), QPoint(1980, 60), QT_TRANSLATE_NOOP("tessaro::CrystalLegend", "cubic")},
+    {QPoint(2610, 30), QPoint(2925, 60), QT_TRANSLATE_NOOP("tessaro::CrystalLegend", "hexagonal")},
+    {QPoint(2610, 285), QPoint(2925, 300),
+     QT_TRANSLATE_NOOP("tessaro::CrystalLegend", "rhombohedral")},
+    {QPoint(3855, 30), QPoint(4155, 60), QT_TRANSLATE_NOOP("tessaro::CrystalLegend", "tetragonal")},
+    {QPoint(3855, 285), QPoint(4155, 300),
+     QT_TRANSLATE_NOOP("tessaro::CrystalLegend", "orthorhombic")},
+    {QPoint(5025, 285), QPoint(5340, 300),
+     QT_TRANSLATE_NOOP("tessaro::CrystalLegend", "monoclinic")},
 }};
 
 } // namespace
@@ -42,7 +47,7 @@ CrystalLegend::CrystalLegend(QWidget* parent) : QFrame(parent) {
         const LegendEntry& entry = kEntries[j];
         pictures_[j] = new ClickableImage(this);
         pictures_[j]->setGeometry(TwipsRect(entry.picture.x(), entry.picture.y(), 240, 240));
-        QLabel* label = MakePanelLabel(this, QString::fromUtf8(entry.caption));
+        QLabel* label = MakePanelLabel(this, tr(entry.caption));
         label->move(TwipsPoint(entry.label.x(), entry.label.y()));
         label->adjustSize();
         label->setObjectName(QStringLiteral("lblEl_Info(%1)").arg(20 - j));
@@ -55,7 +60,7 @@ CrystalLegend::CrystalLegend(QWidget* parent) : QFrame(parent) {
     pictures_[9]->setGeometry(TwipsRect(5805, 30, 195, 195));
     pictures_[9]->SetPicture(CloseMarkPicture());
     SetAccessibleRole(pictures_[9], QAccessible::Button);
-    pictures_[9]->setAccessibleName(QStringLiteral("close crystal structures"));
+    pictures_[9]->setAccessibleName(tr("close crystal structures"));
     hide();
 }
 

@@ -1,6 +1,15 @@
 #include "table/Docking.h"
 
+#include <QCoreApplication>
+
 namespace tessaro {
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tessaro::Docking)
+};
+
+} // namespace
 
 QPoint DockedCalculatorCorner(QPoint tableCorner, QPoint infoPanelPlace) {
     // An outer corner plus a place in the client area, the frame between them left out on
@@ -12,8 +21,8 @@ QPoint DockedCalculatorCorner(QPoint tableCorner, QPoint infoPanelPlace) {
 
 QString DockingToolTip(bool placesKnown) {
     if (placesKnown)
-        return QStringLiteral("calculator window on top");
-    return QStringLiteral("calculator window on top - docking needs an X11 session");
+        return Texts::tr("calculator window on top");
+    return Texts::tr("calculator window on top - docking needs an X11 session");
 }
 
 } // namespace tessaro

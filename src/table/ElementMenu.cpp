@@ -28,13 +28,13 @@ bool PrinterInstalled() {
 } // namespace
 
 ElementMenu::ElementMenu(QWidget& table, const InfoPanel& panel, const TableState& state)
-    : QMenu(QStringLiteral("&Element"), &table), table_(table), panel_(panel), state_(state) {
+    : QMenu(tr("&Element"), &table), table_(table), panel_(panel), state_(state) {
     setObjectName(QStringLiteral("mnuElement"));
-    const char* captions[] = {"&copy element info to clipboard", nullptr, "&print element info",
-                              nullptr, "&display element info"};
+    const char* captions[] = {QT_TR_NOOP("&copy element info to clipboard"), nullptr,
+                              QT_TR_NOOP("&print element info"), nullptr,
+                              QT_TR_NOOP("&display element info")};
     for (int index = 0; index < 5; ++index) {
-        QAction* item =
-            captions[index] ? addAction(QString::fromLatin1(captions[index])) : addSeparator();
+        QAction* item = captions[index] ? addAction(tr(captions[index])) : addSeparator();
         if (captions[index])
             connect(item, &QAction::triggered, this,
                     [this, index] { mnuElementFunc_Click(index); });
@@ -80,7 +80,7 @@ void ElementMenu::CopyToClipboard() {
     clipboard->setText(text);
     // The clipboard can be held by another program; read back what it now holds.
     if (clipboard->text() != text)
-        Report(QStringLiteral("The element info could not be put on the clipboard."));
+        Report(tr("The element info could not be put on the clipboard."));
 }
 
 void ElementMenu::DisplayInfo() {
@@ -92,29 +92,28 @@ void ElementMenu::DisplayInfo() {
 
 void ElementMenu::PrintElementInfo(const QString& text) {
     const QPointer<ElementMenu> alive(this);
-    if (QMessageBox::question(&table_, Title, QStringLiteral("Print element info?"),
+    if (QMessageBox::question(&table_, Title, tr("Print element info?"),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes ||
         !alive)
         return;
     if (!PrinterInstalled()) {
-        OfferPdf(text, QStringLiteral("No printer is installed."));
+        OfferPdf(text, tr("No printer is installed."));
         return;
     }
     QPrinter printer;
     if (!PrintElementPages(printer, text))
-        OfferPdf(text, QStringLiteral("The element info could not be printed."));
+        OfferPdf(text, tr("The element info could not be printed."));
 }
 
 void ElementMenu::OfferPdf(const QString& text, const QString& reason) {
     const QPointer<ElementMenu> alive(this);
-    if (QMessageBox::warning(&table_, Title,
-                             reason + QStringLiteral(" Save it as a PDF file instead?"),
+    if (QMessageBox::warning(&table_, Title, tr("%1 Save it as a PDF file instead?").arg(reason),
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes ||
         !alive)
         return;
-    QFileDialog dialog(&table_, QStringLiteral("Save Element Info"),
+    QFileDialog dialog(&table_, tr("Save Element Info"),
                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                       QStringLiteral("PDF files (*.pdf)"));
+                       tr("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(ElementString(SymbolKey(state_.MenuElement)) + QStringLiteral(".pdf"));
@@ -124,8 +123,7 @@ void ElementMenu::OfferPdf(const QString& text, const QString& reason) {
     QString failure;
     if (!SavePdfFile(
             path, [&text](QPrinter& pdf) { return PrintElementPages(pdf, text); }, &failure))
-        Report(QStringLiteral("The PDF file could not be written:\n") + path +
-               QStringLiteral("\n") + failure);
+        Report(tr("The PDF file could not be written:\n%1\n%2").arg(path, failure));
 }
 
 void ElementMenu::Report(const QString& message) {

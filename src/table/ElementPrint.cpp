@@ -16,7 +16,7 @@ bool PrintElementPages(QPrinter& printer, const QString& text) {
     font.setBold(false);
     device.SetFont(font);
     CWordWrap wrap(device);
-    wrap.SetHeaderText(QString::fromLatin1(ElementInfoHeader));
+    wrap.SetHeaderText(QCoreApplication::translate("tessaro::ElementPrint", ElementInfoHeader));
     return wrap.PrintText(text);
 }
 

@@ -3,6 +3,7 @@
 // Printing the element info: the pages that the element menu's print item produces, on any
 // QPrinter (the default printer, or a PDF file when there is none or printing failed).
 
+#include <QCoreApplication>
 #include <QString>
 
 class QPrinter;
@@ -10,8 +11,8 @@ class QPrinter;
 namespace tessaro {
 
 /// Header of the element info pages.
-inline constexpr const char* ElementInfoHeader =
-    "Tessaro - Periodic Table of The Elements: ELEMENT INFO";
+inline constexpr const char* ElementInfoHeader = QT_TRANSLATE_NOOP(
+    "tessaro::ElementPrint", "Tessaro - Periodic Table of The Elements: ELEMENT INFO");
 
 /// Prints text on printer as one document: an opening space, Tahoma 10 pt, the default margins
 /// and the element info header; returns whether the printer finished the document.

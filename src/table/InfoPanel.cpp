@@ -28,24 +28,35 @@ constexpr ColorValue DefaultText = -1;
 
 // Left column of names and numbers, right column of temperatures and the like.
 constexpr std::array<InfoRow, 12> kRows{{
-    {2, "latin name: ", QRect(60, 180, 1245, 180), QRect(1335, 180, 1275, 180), Navy},
-    {0, "english name: ", QRect(60, 330, 1245, 180), QRect(1335, 330, 900, 180), DefaultText},
-    {1, "czech name: ", QRect(60, 480, 1245, 180), QRect(1335, 480, 900, 180), DefaultText},
-    {3, "atomic number: ", QRect(60, 645, 1245, 180), QRect(1335, 645, 900, 180), DarkRed},
-    {4, "atomic weight: ", QRect(60, 810, 1245, 180), QRect(1335, 810, 900, 180), DarkRed},
-    {9, "oxidation states: ", QRect(60, 975, 1245, 180), QRect(1335, 975, 900, 180), DefaultText},
-    {8, "electrone structure: ", QRect(60, 1140, 1245, 195), QRect(1335, 1140, 2130, 165), DarkRed},
-    {5, "boiling point: ", QRect(2310, 180, 1245, 180), QRect(3570, 180, 660, 150), DefaultText},
-    {6, "melting point: ", QRect(2310, 345, 1245, 180), QRect(3570, 345, 900, 150), DefaultText},
-    {7, "density: ", QRect(2310, 510, 1245, 180), QRect(3570, 525, 855, 180), DefaultText},
-    {10, "electronegativity: ", QRect(2310, 675, 1245, 180), QRect(3570, 675, 900, 150), DarkRed},
-    {11, "crystal structure: ", QRect(2310, 915, 1245, 180), QRect(3570, 915, 900, 180),
-     DefaultText},
+    {2, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "latin name: "), QRect(60, 180, 1245, 180),
+     QRect(1335, 180, 1275, 180), Navy},
+    {0, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "english name: "), QRect(60, 330, 1245, 180),
+     QRect(1335, 330, 900, 180), DefaultText},
+    {1, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "czech name: "), QRect(60, 480, 1245, 180),
+     QRect(1335, 480, 900, 180), DefaultText},
+    {3, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "atomic number: "), QRect(60, 645, 1245, 180),
+     QRect(1335, 645, 900, 180), DarkRed},
+    {4, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "atomic weight: "), QRect(60, 810, 1245, 180),
+     QRect(1335, 810, 900, 180), DarkRed},
+    {9, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "oxidation states: "), QRect(60, 975, 1245, 180),
+     QRect(1335, 975, 900, 180), DefaultText},
+    {8, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "electrone structure: "),
+     QRect(60, 1140, 1245, 195), QRect(1335, 1140, 2130, 165), DarkRed},
+    {5, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "boiling point: "), QRect(2310, 180, 1245, 180),
+     QRect(3570, 180, 660, 150), DefaultText},
+    {6, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "melting point: "), QRect(2310, 345, 1245, 180),
+     QRect(3570, 345, 900, 150), DefaultText},
+    {7, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "density: "), QRect(2310, 510, 1245, 180),
+     QRect(3570, 525, 855, 180), DefaultText},
+    {10, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "electronegativity: "),
+     QRect(2310, 675, 1245, 180), QRect(3570, 675, 900, 150), DarkRed},
+    {11, QT_TRANSLATE_NOOP("tessaro::InfoPanel", "crystal structure: "),
+     QRect(2310, 915, 1245, 180), QRect(3570, 915, 900, 180), DefaultText},
 }};
 
-QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& twips, ColorValue color,
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& twips, ColorValue color,
                   Qt::Alignment align) {
-    auto* label = MakePanelLabel(parent, QString::fromUtf8(text));
+    auto* label = MakePanelLabel(parent, text);
     label->setAlignment(align | Qt::AlignTop);
     label->setGeometry(TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
     if (color != DefaultText) {
@@ -66,9 +77,9 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
 
     for (const InfoRow& row : kRows) {
         captionLabels_[row.field] =
-            MakeLabel(this, row.caption, row.captionPlace, row.color, Qt::AlignRight);
+            MakeLabel(this, tr(row.caption), row.captionPlace, row.color, Qt::AlignRight);
         valueLabels_[row.field] =
-            MakeLabel(this, "------", row.valuePlace, row.color, Qt::AlignLeft);
+            MakeLabel(this, QStringLiteral("------"), row.valuePlace, row.color, Qt::AlignLeft);
         captionLabels_[row.field]->setBuddy(valueLabels_[row.field]);
         valueLabels_[row.field]->setObjectName(QStringLiteral("lblEl_Info(%1)").arg(row.field));
         captionLabels_[row.field]->setObjectName(
@@ -81,13 +92,13 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
     imgPictureS_->setObjectName(QStringLiteral("imgPictureS"));
     imgPictureS_->setGeometry(TwipsRect(3570, 885, 240, 240));
     SetAccessibleRole(imgPictureS_, QAccessible::Button);
-    imgPictureS_->setAccessibleDescription(QStringLiteral("shows the crystal structures"));
+    imgPictureS_->setAccessibleDescription(tr("shows the crystal structures"));
     closeMark_ = new ClickableImage(this);
     closeMark_->setObjectName(QStringLiteral("imgPicture(10)"));
     closeMark_->setGeometry(TwipsRect(4290, 150, 195, 195));
     closeMark_->SetPicture(CloseMarkPicture());
     SetAccessibleRole(closeMark_, QAccessible::Button);
-    closeMark_->setAccessibleName(QStringLiteral("close element info"));
+    closeMark_->setAccessibleName(tr("close element info"));
     hide();
 }
 

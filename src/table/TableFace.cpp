@@ -1,5 +1,6 @@
 #include "table/TableFace.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -62,7 +63,8 @@ TableFace::TableFace(QWidget* parent) : QWidget(parent) {
         swatch->setFrameShape(QFrame::Box);
         swatch->setFrameShadow(QFrame::Plain);
         swatches_.append(swatch);
-        auto* label = new QLabel(QString::fromUtf8(LegendCaptions()[i]), this);
+        auto* label = new QLabel(
+            QCoreApplication::translate("tessaro::TableLayout", LegendCaptions()[i]), this);
         label->setObjectName(Indexed("lbLegenda", i));
         label->setFont(legendFont);
         label->setGeometry(Pixels(LegendLabelPlaces()[i]));

@@ -1,5 +1,7 @@
 #include "table/TableLayout.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdlib>
 
@@ -145,8 +147,11 @@ constexpr std::array<QRect, 4> kLegendLabels{
     {QRect(330, 3690, 570, 180), QRect(330, 3935, 570, 180), QRect(330, 4180, 570, 180),
      QRect(330, 4425, 1365, 165)}};
 
-constexpr std::array<const char*, 4> kLegendCaptions{"gas", "liquid", "solid",
-                                                     "synthetically prepared"};
+constexpr std::array<const char*, 4> kLegendCaptions{
+    QT_TRANSLATE_NOOP("tessaro::TableLayout", "gas"),
+    QT_TRANSLATE_NOOP("tessaro::TableLayout", "liquid"),
+    QT_TRANSLATE_NOOP("tessaro::TableLayout", "solid"),
+    QT_TRANSLATE_NOOP("tessaro::TableLayout", "synthetically prepared")};
 
 constexpr std::array<ColorField, 4> kLegendFields{ColorField::Gas, ColorField::Liquid,
                                                   ColorField::Solid, ColorField::Synth};
@@ -179,25 +184,30 @@ template <typename State> auto& Field(State& state, ColorField field) {
     return state.ColorSynth;
 }
 
+// The words a reader says of the buttons, in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tessaro::TableLayout)
+};
+
 // How the legend and the blocks name the colour fields, for the element buttons' descriptions.
 QString FieldWord(ColorField field) {
     switch (field) {
     case ColorField::S:
-        return QStringLiteral("s-block");
+        return Texts::tr("s-block");
     case ColorField::P:
-        return QStringLiteral("p-block");
+        return Texts::tr("p-block");
     case ColorField::D:
-        return QStringLiteral("d-block");
+        return Texts::tr("d-block");
     case ColorField::F:
-        return QStringLiteral("f-block");
+        return Texts::tr("f-block");
     case ColorField::Gas:
-        return QString::fromUtf8(kLegendCaptions[0]);
+        return Texts::tr(kLegendCaptions[0]);
     case ColorField::Liquid:
-        return QString::fromUtf8(kLegendCaptions[1]);
+        return Texts::tr(kLegendCaptions[1]);
     case ColorField::Solid:
-        return QString::fromUtf8(kLegendCaptions[2]);
+        return Texts::tr(kLegendCaptions[2]);
     case ColorField::Synth:
-        return QString::fromUtf8(kLegendCaptions[3]);
+        return Texts::tr(kLegendCaptions[3]);
     case ColorField::Metal:
         break;
     }
@@ -243,7 +253,7 @@ QString ButtonDescription(int index) {
     const ElementPlace* place = PlacementOf(index);
     if (!place)
         return QString();
-    return QStringLiteral("%1, atomic number %2, %3, %4")
+    return Texts::tr("%1, atomic number %2, %3, %4")
         .arg(QString::fromUtf8(place->caption))
         .arg(index + 1)
         .arg(FieldWord(place->text), FieldWord(place->background));

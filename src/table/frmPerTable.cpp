@@ -44,7 +44,7 @@ frmPerTable::frmPerTable(TableState& state, QWidget* companion, QWidget* parent)
       state_(state), companion_(companion) {
     setObjectName(QStringLiteral("frmPerTable"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Periodic Table of The Elements"));
+    setWindowTitle(tr("Periodic Table of The Elements"));
     face_ = new TableFace(this);
     setCentralWidget(face_);
     connect(face_, &TableFace::backgroundHovered, this, &frmPerTable::Form_MouseMove);
@@ -89,7 +89,7 @@ void frmPerTable::BuildFace() {
     chkOnTop->setIconSize(QSize(16, 16));
     chkOnTop->setToolTip(DockingToolTip(WindowPlacesKnown()));
     // The tool tip, which also says when docking cannot work, is the description.
-    chkOnTop->setAccessibleName(QStringLiteral("calculator window on top"));
+    chkOnTop->setAccessibleName(tr("calculator window on top"));
     // Setting or clearing from code is a click as well, as DockCalculator relies on.
     connect(chkOnTop, &QAbstractButton::toggled, this, &frmPerTable::chkOnTop_Click);
 
@@ -105,14 +105,14 @@ void frmPerTable::BuildFace() {
 }
 
 void frmPerTable::BuildMenus() {
-    QMenu* mnuBarvaM = menuBar()->addMenu(QString::fromUtf8(ColorMenuCaption));
+    QMenu* mnuBarvaM = menuBar()->addMenu(ColorMenuText(ColorMenuCaption));
     mnuBarvaM->setObjectName(QStringLiteral("mnuBarvaM"));
     const auto items = ColorMenuItems();
     for (int index = 0; index < int(items.size()); ++index) {
         const ColorMenuItem& item = items[std::size_t(index)];
         QAction* action = item.action == ColorMenuAction::Separator
                               ? mnuBarvaM->addSeparator()
-                              : mnuBarvaM->addAction(QString::fromUtf8(item.caption));
+                              : mnuBarvaM->addAction(ColorMenuText(item.caption));
         action->setObjectName(Indexed("mnuBarva", index));
         if (item.action != ColorMenuAction::Separator) {
             action->setShortcut(QKeySequence(item.shortcut));
@@ -120,13 +120,13 @@ void frmPerTable::BuildMenus() {
         }
     }
 
-    QMenu* mnuInfo = menuBar()->addMenu(QStringLiteral("&Info"));
+    QMenu* mnuInfo = menuBar()->addMenu(tr("&Info"));
     mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
     const QKeyCombination infoKeys[] = {QKeyCombination(Qt::ControlModifier, Qt::Key_E),
                                         QKeyCombination(Qt::ControlModifier, Qt::Key_C)};
-    const char* infoCaptions[] = {"&element info", "&crystal structures"};
+    const char* infoCaptions[] = {QT_TR_NOOP("&element info"), QT_TR_NOOP("&crystal structures")};
     for (int index = 0; index < 2; ++index) {
-        QAction* action = mnuInfo->addAction(QString::fromUtf8(infoCaptions[index]));
+        QAction* action = mnuInfo->addAction(tr(infoCaptions[index]));
         action->setObjectName(Indexed("mnuE_Info", index));
         action->setShortcut(QKeySequence(infoKeys[index]));
         action->setCheckable(true);
@@ -209,6 +209,9 @@ void frmPerTable::mnuBarva_Click(int index) {
         state_.SchemeNumber = qint16(item->scheme);
     } else if (item->action == ColorMenuAction::PickColor) {
         codDialog->setCurrentColor(ToQColor(FieldValue(state_, item->field)));
+        // The title names what the colour is for: a block, the metal line or a state's text.
+        codDialog->setWindowTitle(
+            tr("Select Color: %1").arg(ColorMenuText(item->caption).remove(u'&')));
         const QPointer<frmPerTable> alive(this);
         const int answer = codDialog->exec();
         // The closing dialog hands the activation to the calculator, the program's main window.

@@ -2,10 +2,17 @@
 
 #include "resources/elements/ElementStrings.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace tessaro {
 namespace {
+
+// The words among the texts (labels, the heading, crystal names) in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tessaro::ElementStrings)
+};
 
 struct ElementTexts {
     const char* symbol;
@@ -135,16 +142,24 @@ constexpr std::array<const char*, RecordFieldCount> kUnitSuffixes{
 
 // "centered" here, while the crystal legend labels spell it "centred".
 constexpr std::array<const char*, CrystalCodeCount> kCrystalNames{
-    "-",         "cubic, face centered", "cubic, body centered", "diamond",      "cubic",
-    "hexagonal", "rhombohedral",         "tetragonal",           "orthorhombic", "monoclinic"};
+    "-",
+    QT_TRANSLATE_NOOP("tessaro::ElementStrings", "cubic, face centered"),
+    QT_TRANSLATE_NOOP("tessaro::ElementStrings", "cubic, body centered"),
+    QT_TRANSLATE_NOOP("tessaro::ElementStrings", "diamond"),
+    QT_TRANSLATE_NOOP("tessaro::ElementStrings", "cubic"),
+    QT_TRANSLATE_NOOP("tessaro::ElementStrings", "hexagonal"),
+    QT_TRANSLATE_NOOP("tessaro::ElementStrings", "rhombohedral"),
+    QT_TRANSLATE_NOOP("tessaro::ElementStrings", "tetragonal"),
+    QT_TRANSLATE_NOOP("tessaro::ElementStrings", "orthorhombic"),
+    QT_TRANSLATE_NOOP("tessaro::ElementStrings", "monoclinic")};
 
 } // namespace
 
 QString ElementString(int key) {
     if (key == KeyExportHeading)
-        return QStringLiteral("Tessaro 1.2 ELEMENT INFO:\r\n") + QString(41, u'-');
+        return Texts::tr("Tessaro 1.2 ELEMENT INFO:") + QStringLiteral("\r\n") + QString(41, u'-');
     if (key == KeySymbolLabel)
-        return QStringLiteral("symbol: ");
+        return Texts::tr("symbol: ");
     if (key >= SymbolKey(0) && key <= RecordKey(ElementCount - 1)) {
         const ElementTexts& element = kElements[static_cast<std::size_t>((key - SymbolKey(0)) / 2)];
         return QString::fromUtf8((key - SymbolKey(0)) % 2 == 0 ? element.symbol : element.record);
@@ -152,7 +167,7 @@ QString ElementString(int key) {
     if (key >= KeyUnitSuffix && key < KeyUnitSuffix + RecordFieldCount)
         return QString::fromUtf8(kUnitSuffixes[static_cast<std::size_t>(key - KeyUnitSuffix)]);
     if (key >= KeyCrystalName && key < KeyCrystalName + CrystalCodeCount)
-        return QString::fromUtf8(kCrystalNames[static_cast<std::size_t>(key - KeyCrystalName)]);
+        return Texts::tr(kCrystalNames[static_cast<std::size_t>(key - KeyCrystalName)]);
     return {};
 }
 

@@ -1,0 +1,656 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>tessaro::CWordWrap</name>
+    <message>
+        <source>Tessaro %1.%2 - molar mass calculator</source>
+        <translation>Tessaro %1.%2 - výpočet molární hmotnosti</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::Calculation</name>
+    <message>
+        <source>%1 at position %2</source>
+        <translation>%1 na pozici %2</translation>
+    </message>
+    <message>
+        <source>input error</source>
+        <translation>chyba vstupu</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::ColorMenu</name>
+    <message>
+        <source>&amp;s - elements</source>
+        <translation>&amp;s - prvky</translation>
+    </message>
+    <message>
+        <source>&amp;p - elements</source>
+        <translation>&amp;p - prvky</translation>
+    </message>
+    <message>
+        <source>&amp;d - elements</source>
+        <translation>&amp;d - prvky</translation>
+    </message>
+    <message>
+        <source>&amp;f - elements</source>
+        <translation>&amp;f - prvky</translation>
+    </message>
+    <message>
+        <source>&amp;metal line</source>
+        <translation>hranice &amp;kovů</translation>
+    </message>
+    <message>
+        <source>&amp;gas</source>
+        <translation>p&amp;lyn</translation>
+    </message>
+    <message>
+        <source>&amp;liquid</source>
+        <translation>k&amp;apalina</translation>
+    </message>
+    <message>
+        <source>s&amp;olid</source>
+        <translation>pe&amp;vná látka</translation>
+    </message>
+    <message>
+        <source>syn&amp;thetically prepared</source>
+        <translation>syn&amp;teticky připravené</translation>
+    </message>
+    <message>
+        <source>gray colors</source>
+        <translation>šedé barvy</translation>
+    </message>
+    <message>
+        <source>groups without colors</source>
+        <translation>skupiny bez barev</translation>
+    </message>
+    <message>
+        <source>pastel</source>
+        <translation>pastelové barvy</translation>
+    </message>
+    <message>
+        <source>16 colors only</source>
+        <translation>jen 16 barev</translation>
+    </message>
+    <message>
+        <source>&amp;user colors</source>
+        <translation>&amp;uživatelské barvy</translation>
+    </message>
+    <message>
+        <source>&amp;high contrast</source>
+        <translation>vysoký k&amp;ontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Colors</source>
+        <translation>&amp;Barvy</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CrystalLegend</name>
+    <message>
+        <source>cubic, face centred</source>
+        <translation>kubická, plošně centrovaná</translation>
+    </message>
+    <message>
+        <source>cubic, body centred</source>
+        <translation>kubická, prostorově centrovaná</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>diamantová</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>kubická</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>hexagonální</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>romboedrická</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonální</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>ortorombická</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoklinická</translation>
+    </message>
+    <message>
+        <source>close crystal structures</source>
+        <translation>zavřít krystalové struktury</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::Docking</name>
+    <message>
+        <source>calculator window on top</source>
+        <translation>okno kalkulačky navrchu</translation>
+    </message>
+    <message>
+        <source>calculator window on top - docking needs an X11 session</source>
+        <translation>okno kalkulačky navrchu - připojení k tabulce vyžaduje relaci X11</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::ElementMenu</name>
+    <message>
+        <source>&amp;Element</source>
+        <translation>&amp;Prvek</translation>
+    </message>
+    <message>
+        <source>&amp;copy element info to clipboard</source>
+        <translation>&amp;kopírovat informace o prvku do schránky</translation>
+    </message>
+    <message>
+        <source>&amp;print element info</source>
+        <translation>&amp;vytisknout informace o prvku</translation>
+    </message>
+    <message>
+        <source>&amp;display element info</source>
+        <translation>&amp;zobrazit informace o prvku</translation>
+    </message>
+    <message>
+        <source>The element info could not be put on the clipboard.</source>
+        <translation>Informace o prvku se nepodařilo vložit do schránky.</translation>
+    </message>
+    <message>
+        <source>Print element info?</source>
+        <translation>Vytisknout informace o prvku?</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Není nainstalována žádná tiskárna.</translation>
+    </message>
+    <message>
+        <source>The element info could not be printed.</source>
+        <translation>Informace o prvku se nepodařilo vytisknout.</translation>
+    </message>
+    <message>
+        <source>%1 Save it as a PDF file instead?</source>
+        <translation>%1 Uložit je místo toho jako soubor PDF?</translation>
+    </message>
+    <message>
+        <source>Save Element Info</source>
+        <translation>Uložit informace o prvku</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Soubory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:
+%1
+%2</source>
+        <translation>Soubor PDF se nepodařilo zapsat:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::ElementPrint</name>
+    <message>
+        <source>Tessaro - Periodic Table of The Elements: ELEMENT INFO</source>
+        <translation>Tessaro - Periodická tabulka prvků: INFORMACE O PRVKU</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::ElementStrings</name>
+    <message>
+        <source>cubic, face centered</source>
+        <translation>kubická, plošně centrovaná</translation>
+    </message>
+    <message>
+        <source>cubic, body centered</source>
+        <translation>kubická, prostorově centrovaná</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>diamantová</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>kubická</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>hexagonální</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>romboedrická</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonální</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>ortorombická</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoklinická</translation>
+    </message>
+    <message>
+        <source>Tessaro 1.2 ELEMENT INFO:</source>
+        <translation>Tessaro 1.2 INFORMACE O PRVKU:</translation>
+    </message>
+    <message>
+        <source>symbol: </source>
+        <translation>značka: </translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::InfoPanel</name>
+    <message>
+        <source>latin name: </source>
+        <translation>latinský název: </translation>
+    </message>
+    <message>
+        <source>english name: </source>
+        <translation>anglický název: </translation>
+    </message>
+    <message>
+        <source>czech name: </source>
+        <translation>český název: </translation>
+    </message>
+    <message>
+        <source>atomic number: </source>
+        <translation>protonové číslo: </translation>
+    </message>
+    <message>
+        <source>atomic weight: </source>
+        <translation>atomová hmotnost: </translation>
+    </message>
+    <message>
+        <source>oxidation states: </source>
+        <translation>oxidační čísla: </translation>
+    </message>
+    <message>
+        <source>electrone structure: </source>
+        <translation>elektronová konfigurace: </translation>
+    </message>
+    <message>
+        <source>boiling point: </source>
+        <translation>teplota varu: </translation>
+    </message>
+    <message>
+        <source>melting point: </source>
+        <translation>teplota tání: </translation>
+    </message>
+    <message>
+        <source>density: </source>
+        <translation>hustota: </translation>
+    </message>
+    <message>
+        <source>electronegativity: </source>
+        <translation>elektronegativita: </translation>
+    </message>
+    <message>
+        <source>crystal structure: </source>
+        <translation>krystalová struktura: </translation>
+    </message>
+    <message>
+        <source>shows the crystal structures</source>
+        <translation>zobrazí krystalové struktury</translation>
+    </message>
+    <message>
+        <source>close element info</source>
+        <translation>zavřít informace o prvku</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::PdfFile</name>
+    <message>
+        <source>The pages could not be written whole; the disk may be full.</source>
+        <translation>Stránky se nepodařilo zapsat celé; disk je možná plný.</translation>
+    </message>
+    <message>
+        <source>The printed file cannot be read back (%1).</source>
+        <translation>Vytištěný soubor nelze znovu přečíst (%1).</translation>
+    </message>
+    <message>
+        <source>The file did not reach the disk (%1).</source>
+        <translation>Soubor se nedostal na disk (%1).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions cannot be set.</source>
+        <translation>Nelze nastavit oprávnění souboru.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made in %1 (%2).</source>
+        <translation>Ve složce %1 nelze vytvořit dočasný soubor (%2).</translation>
+    </message>
+    <message>
+        <source>The file cannot be given its name (%1).</source>
+        <translation>Soubor nelze pojmenovat (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::RegularFile</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>je to složka, ne obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>je to roura (FIFO), ne obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a regular file</source>
+        <translation>je to znakové zařízení, ne obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file</source>
+        <translation>je to blokové zařízení, ne obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>je to soket, ne obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>it is a special file, not a regular file</source>
+        <translation>je to zvláštní soubor, ne obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bajtů</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>nelze ho otevřít (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>je větší než %1</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>nelze zjistit jeho vlastnosti (%1)</translation>
+    </message>
+    <message>
+        <source>reading it failed (%1)</source>
+        <translation>čtení selhalo (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::TableLayout</name>
+    <message>
+        <source>gas</source>
+        <translation>plyn</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>kapalina</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>pevná látka</translation>
+    </message>
+    <message>
+        <source>synthetically prepared</source>
+        <translation>synteticky připravené</translation>
+    </message>
+    <message>
+        <source>s-block</source>
+        <translation>blok s</translation>
+    </message>
+    <message>
+        <source>p-block</source>
+        <translation>blok p</translation>
+    </message>
+    <message>
+        <source>d-block</source>
+        <translation>blok d</translation>
+    </message>
+    <message>
+        <source>f-block</source>
+        <translation>blok f</translation>
+    </message>
+    <message>
+        <source>%1, atomic number %2, %3, %4</source>
+        <translation>%1, protonové číslo %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::basTestChem</name>
+    <message>
+        <source>space right after a coefficient</source>
+        <translation>mezera hned za koeficientem</translation>
+    </message>
+    <message>
+        <source>point right after a coefficient</source>
+        <translation>tečka hned za koeficientem</translation>
+    </message>
+    <message>
+        <source>x right after a coefficient</source>
+        <translation>x hned za koeficientem</translation>
+    </message>
+    <message>
+        <source>space right after a group&apos;s number</source>
+        <translation>mezera hned za číslem skupiny</translation>
+    </message>
+    <message>
+        <source>point right after a group&apos;s number</source>
+        <translation>tečka hned za číslem skupiny</translation>
+    </message>
+    <message>
+        <source>x right after a group&apos;s number</source>
+        <translation>x hned za číslem skupiny</translation>
+    </message>
+    <message>
+        <source>coefficient without an atom</source>
+        <translation>koeficient bez atomu</translation>
+    </message>
+    <message>
+        <source>brackets without an atom</source>
+        <translation>závorky bez atomu</translation>
+    </message>
+    <message>
+        <source>space and number without an atom</source>
+        <translation>mezera a číslo bez atomu</translation>
+    </message>
+    <message>
+        <source>point and number without an atom</source>
+        <translation>tečka a číslo bez atomu</translation>
+    </message>
+    <message>
+        <source>x and number without an atom</source>
+        <translation>x a číslo bez atomu</translation>
+    </message>
+    <message>
+        <source>the formula is longer than 32767 characters</source>
+        <translation>vzorec je delší než 32767 znaků</translation>
+    </message>
+    <message>
+        <source>unknown symbol</source>
+        <translation>neznámá značka</translation>
+    </message>
+    <message>
+        <source>lower-case letter</source>
+        <translation>malé písmeno</translation>
+    </message>
+    <message>
+        <source>unknown character</source>
+        <translation>neznámý znak</translation>
+    </message>
+    <message>
+        <source>bracket right after a coefficient</source>
+        <translation>závorka hned za koeficientem</translation>
+    </message>
+    <message>
+        <source>bracket right after a group&apos;s number</source>
+        <translation>závorka hned za číslem skupiny</translation>
+    </message>
+    <message>
+        <source>opening bracket without a closing one</source>
+        <translation>levá závorka bez pravé</translation>
+    </message>
+    <message>
+        <source>closing bracket without an opening one</source>
+        <translation>pravá závorka bez levé</translation>
+    </message>
+    <message>
+        <source>empty brackets</source>
+        <translation>prázdné závorky</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>číslo mimo rozsah</translation>
+    </message>
+    <message>
+        <source>second decimal comma in a number</source>
+        <translation>druhá desetinná čárka v čísle</translation>
+    </message>
+    <message>
+        <source>mass out of range</source>
+        <translation>hmotnost mimo rozsah</translation>
+    </message>
+    <message>
+        <source>no element symbol</source>
+        <translation>žádná značka prvku</translation>
+    </message>
+    <message>
+        <source>the mass is not positive</source>
+        <translation>hmotnost není kladná</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::frmAbout</name>
+    <message>
+        <source>Easy calculating mol.weight from chemical formula....</source>
+        <translation>Snadný výpočet molární hmotnosti ze vzorce....</translation>
+    </message>
+    <message>
+        <source>www:</source>
+        <translation>www:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>e-mail:</translation>
+    </message>
+    <message>
+        <source>Provided as is,</source>
+        <translation>Poskytováno tak, jak je,</translation>
+    </message>
+    <message>
+        <source>without any warranty.</source>
+        <translation>bez jakékoli záruky.</translation>
+    </message>
+    <message>
+        <source>Tessaro project</source>
+        <translation>projekt Tessaro</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::frmPerTable</name>
+    <message>
+        <source>Periodic Table of The Elements</source>
+        <translation>Periodická tabulka prvků</translation>
+    </message>
+    <message>
+        <source>calculator window on top</source>
+        <translation>okno kalkulačky navrchu</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Informace</translation>
+    </message>
+    <message>
+        <source>&amp;element info</source>
+        <translation>informace o &amp;prvku</translation>
+    </message>
+    <message>
+        <source>&amp;crystal structures</source>
+        <translation>&amp;krystalové struktury</translation>
+    </message>
+    <message>
+        <source>Select Color: %1</source>
+        <translation>Vyberte barvu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::frmTessaro</name>
+    <message>
+        <source>calculate</source>
+        <translation>vypočítat</translation>
+    </message>
+    <message>
+        <source>MW:</source>
+        <translation>M:</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>vymazat</translation>
+    </message>
+    <message>
+        <source>formula</source>
+        <translation>vzorec</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Akce</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r</source>
+        <translation>Vy&amp;mazat</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate MW</source>
+        <translation>&amp;Vypočítat molární hmotnost</translation>
+    </message>
+    <message>
+        <source>&amp;Show Table</source>
+        <translation>Zobrazit &amp;tabulku</translation>
+    </message>
+    <message>
+        <source>AutoCalc &amp;mode</source>
+        <translation>&amp;Automatický výpočet</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Ú&amp;pravy</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>Basic instructions</source>
+        <translation>Základní návod</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programu...</translation>
+    </message>
+    <message>
+        <source>Exit Tessaro?</source>
+        <translation>Ukončit Tessaro?</translation>
+    </message>
+</context>
+</TS>

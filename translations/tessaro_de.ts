@@ -1,0 +1,656 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>tessaro::CWordWrap</name>
+    <message>
+        <source>Tessaro %1.%2 - molar mass calculator</source>
+        <translation>Tessaro %1.%2 - Rechner für molare Massen</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::Calculation</name>
+    <message>
+        <source>%1 at position %2</source>
+        <translation>%1 an Position %2</translation>
+    </message>
+    <message>
+        <source>input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::ColorMenu</name>
+    <message>
+        <source>&amp;s - elements</source>
+        <translation>&amp;s - Elemente</translation>
+    </message>
+    <message>
+        <source>&amp;p - elements</source>
+        <translation>&amp;p - Elemente</translation>
+    </message>
+    <message>
+        <source>&amp;d - elements</source>
+        <translation>&amp;d - Elemente</translation>
+    </message>
+    <message>
+        <source>&amp;f - elements</source>
+        <translation>&amp;f - Elemente</translation>
+    </message>
+    <message>
+        <source>&amp;metal line</source>
+        <translation>&amp;Metallgrenze</translation>
+    </message>
+    <message>
+        <source>&amp;gas</source>
+        <translation>&amp;Gas</translation>
+    </message>
+    <message>
+        <source>&amp;liquid</source>
+        <translation>F&amp;lüssigkeit</translation>
+    </message>
+    <message>
+        <source>s&amp;olid</source>
+        <translation>F&amp;eststoff</translation>
+    </message>
+    <message>
+        <source>syn&amp;thetically prepared</source>
+        <translation>syn&amp;thetisch hergestellt</translation>
+    </message>
+    <message>
+        <source>gray colors</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>groups without colors</source>
+        <translation>Gruppen ohne Farben</translation>
+    </message>
+    <message>
+        <source>pastel</source>
+        <translation>Pastellfarben</translation>
+    </message>
+    <message>
+        <source>16 colors only</source>
+        <translation>nur 16 Farben</translation>
+    </message>
+    <message>
+        <source>&amp;user colors</source>
+        <translation>&amp;Benutzerfarben</translation>
+    </message>
+    <message>
+        <source>&amp;high contrast</source>
+        <translation>&amp;hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Colors</source>
+        <translation>&amp;Farben</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CrystalLegend</name>
+    <message>
+        <source>cubic, face centred</source>
+        <translation>kubisch flächenzentriert</translation>
+    </message>
+    <message>
+        <source>cubic, body centred</source>
+        <translation>kubisch raumzentriert</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>Diamantstruktur</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>kubisch</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>hexagonal</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>rhomboedrisch</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonal</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>orthorhombisch</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoklin</translation>
+    </message>
+    <message>
+        <source>close crystal structures</source>
+        <translation>Kristallstrukturen schließen</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::Docking</name>
+    <message>
+        <source>calculator window on top</source>
+        <translation>Rechnerfenster im Vordergrund</translation>
+    </message>
+    <message>
+        <source>calculator window on top - docking needs an X11 session</source>
+        <translation>Rechnerfenster im Vordergrund - Andocken braucht eine X11-Sitzung</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::ElementMenu</name>
+    <message>
+        <source>&amp;Element</source>
+        <translation>&amp;Element</translation>
+    </message>
+    <message>
+        <source>&amp;copy element info to clipboard</source>
+        <translation>Elementinformationen in die Zwischenablage &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;print element info</source>
+        <translation>Elementinformationen &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;display element info</source>
+        <translation>Elementinformationen &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>The element info could not be put on the clipboard.</source>
+        <translation>Die Elementinformationen konnten nicht in die Zwischenablage gelegt werden.</translation>
+    </message>
+    <message>
+        <source>Print element info?</source>
+        <translation>Elementinformationen drucken?</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Es ist kein Drucker installiert.</translation>
+    </message>
+    <message>
+        <source>The element info could not be printed.</source>
+        <translation>Die Elementinformationen konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>%1 Save it as a PDF file instead?</source>
+        <translation>%1 Stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save Element Info</source>
+        <translation>Elementinformationen speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:
+%1
+%2</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::ElementPrint</name>
+    <message>
+        <source>Tessaro - Periodic Table of The Elements: ELEMENT INFO</source>
+        <translation>Tessaro - Periodensystem der Elemente: ELEMENTINFORMATIONEN</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::ElementStrings</name>
+    <message>
+        <source>cubic, face centered</source>
+        <translation>kubisch flächenzentriert</translation>
+    </message>
+    <message>
+        <source>cubic, body centered</source>
+        <translation>kubisch raumzentriert</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>Diamantstruktur</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>kubisch</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>hexagonal</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>rhomboedrisch</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonal</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>orthorhombisch</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoklin</translation>
+    </message>
+    <message>
+        <source>Tessaro 1.2 ELEMENT INFO:</source>
+        <translation>Tessaro 1.2 ELEMENTINFORMATIONEN:</translation>
+    </message>
+    <message>
+        <source>symbol: </source>
+        <translation>Symbol: </translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::InfoPanel</name>
+    <message>
+        <source>latin name: </source>
+        <translation>lateinischer Name: </translation>
+    </message>
+    <message>
+        <source>english name: </source>
+        <translation>englischer Name: </translation>
+    </message>
+    <message>
+        <source>czech name: </source>
+        <translation>tschechischer Name: </translation>
+    </message>
+    <message>
+        <source>atomic number: </source>
+        <translation>Ordnungszahl: </translation>
+    </message>
+    <message>
+        <source>atomic weight: </source>
+        <translation>Atommasse: </translation>
+    </message>
+    <message>
+        <source>oxidation states: </source>
+        <translation>Oxidationsstufen: </translation>
+    </message>
+    <message>
+        <source>electrone structure: </source>
+        <translation>Elektronenkonfiguration: </translation>
+    </message>
+    <message>
+        <source>boiling point: </source>
+        <translation>Siedepunkt: </translation>
+    </message>
+    <message>
+        <source>melting point: </source>
+        <translation>Schmelzpunkt: </translation>
+    </message>
+    <message>
+        <source>density: </source>
+        <translation>Dichte: </translation>
+    </message>
+    <message>
+        <source>electronegativity: </source>
+        <translation>Elektronegativität: </translation>
+    </message>
+    <message>
+        <source>crystal structure: </source>
+        <translation>Kristallstruktur: </translation>
+    </message>
+    <message>
+        <source>shows the crystal structures</source>
+        <translation>zeigt die Kristallstrukturen</translation>
+    </message>
+    <message>
+        <source>close element info</source>
+        <translation>Elementinformationen schließen</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::PdfFile</name>
+    <message>
+        <source>The pages could not be written whole; the disk may be full.</source>
+        <translation>Die Seiten konnten nicht vollständig geschrieben werden; der Datenträger ist vielleicht voll.</translation>
+    </message>
+    <message>
+        <source>The printed file cannot be read back (%1).</source>
+        <translation>Die gedruckte Datei kann nicht zurückgelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>The file did not reach the disk (%1).</source>
+        <translation>Die Datei hat den Datenträger nicht erreicht (%1).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions cannot be set.</source>
+        <translation>Die Zugriffsrechte der Datei können nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made in %1 (%2).</source>
+        <translation>In %1 kann keine temporäre Datei angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The file cannot be given its name (%1).</source>
+        <translation>Die Datei kann ihren Namen nicht erhalten (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::RegularFile</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>sie ist ein Ordner, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>sie ist ein FIFO, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a regular file</source>
+        <translation>sie ist ein zeichenorientiertes Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file</source>
+        <translation>sie ist ein blockorientiertes Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>sie ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a special file, not a regular file</source>
+        <translation>sie ist eine Spezialdatei, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>sie kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>sie ist größer als %1</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>sie kann nicht untersucht werden (%1)</translation>
+    </message>
+    <message>
+        <source>reading it failed (%1)</source>
+        <translation>das Lesen ist fehlgeschlagen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::TableLayout</name>
+    <message>
+        <source>gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>Flüssigkeit</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>Feststoff</translation>
+    </message>
+    <message>
+        <source>synthetically prepared</source>
+        <translation>synthetisch hergestellt</translation>
+    </message>
+    <message>
+        <source>s-block</source>
+        <translation>s-Block</translation>
+    </message>
+    <message>
+        <source>p-block</source>
+        <translation>p-Block</translation>
+    </message>
+    <message>
+        <source>d-block</source>
+        <translation>d-Block</translation>
+    </message>
+    <message>
+        <source>f-block</source>
+        <translation>f-Block</translation>
+    </message>
+    <message>
+        <source>%1, atomic number %2, %3, %4</source>
+        <translation>%1, Ordnungszahl %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::basTestChem</name>
+    <message>
+        <source>space right after a coefficient</source>
+        <translation>Leerzeichen direkt nach einem Koeffizienten</translation>
+    </message>
+    <message>
+        <source>point right after a coefficient</source>
+        <translation>Punkt direkt nach einem Koeffizienten</translation>
+    </message>
+    <message>
+        <source>x right after a coefficient</source>
+        <translation>x direkt nach einem Koeffizienten</translation>
+    </message>
+    <message>
+        <source>space right after a group&apos;s number</source>
+        <translation>Leerzeichen direkt nach der Zahl einer Gruppe</translation>
+    </message>
+    <message>
+        <source>point right after a group&apos;s number</source>
+        <translation>Punkt direkt nach der Zahl einer Gruppe</translation>
+    </message>
+    <message>
+        <source>x right after a group&apos;s number</source>
+        <translation>x direkt nach der Zahl einer Gruppe</translation>
+    </message>
+    <message>
+        <source>coefficient without an atom</source>
+        <translation>Koeffizient ohne Atom</translation>
+    </message>
+    <message>
+        <source>brackets without an atom</source>
+        <translation>Klammern ohne Atom</translation>
+    </message>
+    <message>
+        <source>space and number without an atom</source>
+        <translation>Leerzeichen und Zahl ohne Atom</translation>
+    </message>
+    <message>
+        <source>point and number without an atom</source>
+        <translation>Punkt und Zahl ohne Atom</translation>
+    </message>
+    <message>
+        <source>x and number without an atom</source>
+        <translation>x und Zahl ohne Atom</translation>
+    </message>
+    <message>
+        <source>the formula is longer than 32767 characters</source>
+        <translation>die Formel ist länger als 32767 Zeichen</translation>
+    </message>
+    <message>
+        <source>unknown symbol</source>
+        <translation>unbekanntes Elementsymbol</translation>
+    </message>
+    <message>
+        <source>lower-case letter</source>
+        <translation>Kleinbuchstabe</translation>
+    </message>
+    <message>
+        <source>unknown character</source>
+        <translation>unbekanntes Zeichen</translation>
+    </message>
+    <message>
+        <source>bracket right after a coefficient</source>
+        <translation>Klammer direkt nach einem Koeffizienten</translation>
+    </message>
+    <message>
+        <source>bracket right after a group&apos;s number</source>
+        <translation>Klammer direkt nach der Zahl einer Gruppe</translation>
+    </message>
+    <message>
+        <source>opening bracket without a closing one</source>
+        <translation>öffnende Klammer ohne schließende</translation>
+    </message>
+    <message>
+        <source>closing bracket without an opening one</source>
+        <translation>schließende Klammer ohne öffnende</translation>
+    </message>
+    <message>
+        <source>empty brackets</source>
+        <translation>leere Klammern</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>Zahl außerhalb des Wertebereichs</translation>
+    </message>
+    <message>
+        <source>second decimal comma in a number</source>
+        <translation>zweites Dezimalkomma in einer Zahl</translation>
+    </message>
+    <message>
+        <source>mass out of range</source>
+        <translation>Masse außerhalb des Wertebereichs</translation>
+    </message>
+    <message>
+        <source>no element symbol</source>
+        <translation>kein Elementsymbol</translation>
+    </message>
+    <message>
+        <source>the mass is not positive</source>
+        <translation>die Masse ist nicht positiv</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::frmAbout</name>
+    <message>
+        <source>Easy calculating mol.weight from chemical formula....</source>
+        <translation>Molare Masse einfach aus der Formel berechnen....</translation>
+    </message>
+    <message>
+        <source>www:</source>
+        <translation>www:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Provided as is,</source>
+        <translation>Bereitgestellt wie vorliegend,</translation>
+    </message>
+    <message>
+        <source>without any warranty.</source>
+        <translation>ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>Tessaro project</source>
+        <translation>Projekt Tessaro</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::frmPerTable</name>
+    <message>
+        <source>Periodic Table of The Elements</source>
+        <translation>Periodensystem der Elemente</translation>
+    </message>
+    <message>
+        <source>calculator window on top</source>
+        <translation>Rechnerfenster im Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;element info</source>
+        <translation>&amp;Elementinformationen</translation>
+    </message>
+    <message>
+        <source>&amp;crystal structures</source>
+        <translation>&amp;Kristallstrukturen</translation>
+    </message>
+    <message>
+        <source>Select Color: %1</source>
+        <translation>Farbe auswählen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::frmTessaro</name>
+    <message>
+        <source>calculate</source>
+        <translation>berechnen</translation>
+    </message>
+    <message>
+        <source>MW:</source>
+        <translation>M:</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Aktionen</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate MW</source>
+        <translation>Molare Masse &amp;berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Show Table</source>
+        <translation>&amp;Tabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>AutoCalc &amp;mode</source>
+        <translation>&amp;Automatische Berechnung</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Basic instructions</source>
+        <translation>Grundlegende Anleitung</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Exit Tessaro?</source>
+        <translation>Tessaro beenden?</translation>
+    </message>
+</context>
+</TS>
