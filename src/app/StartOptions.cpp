@@ -1,7 +1,7 @@
 #include "app/StartOptions.h"
 
 #include "app/StartTexts.h"
-#include "platform/Translated.h"
+#include "platform/CommandLineText.h"
 
 #include <tessaro_version.h>
 

@@ -1,6 +1,6 @@
 #include "app/StartTexts.h"
 
-#include "platform/Translated.h"
+#include "platform/CommandLineText.h"
 
 #include <array>
 #include <cstddef>

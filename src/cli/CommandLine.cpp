@@ -2,7 +2,7 @@
 
 #include "CliTexts.h"
 #include "engine/basTestChem.h"
-#include "platform/Translated.h"
+#include "platform/CommandLineText.h"
 
 #include <tessaro_version.h>
 

@@ -1,6 +1,6 @@
 #include "platform/SessionPlatform.h"
 
-#include "platform/Translated.h"
+#include "platform/CommandLineText.h"
 
 #include <QGuiApplication>
 
@@ -24,16 +24,16 @@ bool NamesPlatform(const QByteArrayList& arguments) {
 }
 
 // The line without a display: %1 and %2 say what DISPLAY and WAYLAND_DISPLAY hold.
-constexpr Translated NoDisplay{"tessaro: no display could be opened (%1, %2)",
-                               "tessaro: nepodařilo se otevřít žádný displej (%1, %2)",
-                               "tessaro: es konnte kein Display geöffnet werden (%1, %2)"};
+constexpr CommandLineText NoDisplay{"tessaro: no display could be opened (%1, %2)",
+                                    "tessaro: nepodařilo se otevřít žádný displej (%1, %2)",
+                                    "tessaro: es konnte kein Display geöffnet werden (%1, %2)"};
 // The same with the platform chosen (%1) first.
-constexpr Translated NoDisplayOnPlatform{
+constexpr CommandLineText NoDisplayOnPlatform{
     "tessaro: no display could be opened (platform %1, %2, %3)",
     "tessaro: nepodařilo se otevřít žádný displej (platforma %1, %2, %3)",
     "tessaro: es konnte kein Display geöffnet werden (Plattform %1, %2, %3)"};
 // %1 an environment variable's name.
-constexpr Translated NotSet{"%1 not set", "%1 není nastavena", "%1 nicht gesetzt"};
+constexpr CommandLineText NotSet{"%1 not set", "%1 není nastavena", "%1 nicht gesetzt"};
 
 } // namespace
 

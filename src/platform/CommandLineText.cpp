@@ -1,8 +1,8 @@
-#include "platform/Translated.h"
+#include "platform/CommandLineText.h"
 
 namespace tessaro {
 
-std::string_view Translated::In(std::string_view language) const noexcept {
+std::string_view CommandLineText::In(std::string_view language) const noexcept {
     if (language == "cs")
         return czech_;
     if (language == "de")

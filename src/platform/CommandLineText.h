@@ -1,9 +1,9 @@
 #pragma once
 
 // A text of the programs in English, Czech and German, for the texts that are written before Qt
-// runs or without it: the command lines' help and their messages on standard error. Each program
-// keeps its own table of rows; a row that lacks a language, or whose placeholders differ from the
-// English ones, does not compile.
+// runs or without it: the command lines' help and their messages on standard error (the windows'
+// texts go through Qt's translations). Each program keeps its own table of rows; a row that lacks
+// a language, or whose placeholders differ from the English ones, does not compile.
 
 #include <array>
 #include <cstddef>
@@ -15,9 +15,10 @@ namespace tessaro {
 
 /// One whole sentence or text in each language, with %1 to %9 where values are filled in, so
 /// that each language can order them its own way.
-class Translated {
+class CommandLineText {
 public:
-    consteval Translated(std::string_view english, std::string_view czech, std::string_view german)
+    consteval CommandLineText(std::string_view english, std::string_view czech,
+                              std::string_view german)
         : english_(english), czech_(czech), german_(german) {
         // Throwing makes the constant expression, and so the compilation, fail.
         if (english.empty() || czech.empty() || german.empty())
@@ -51,7 +52,7 @@ private:
 /// A row of a program's text table: which text, and the text.
 template <typename Key> struct TextRow {
     Key key;
-    Translated text;
+    CommandLineText text;
 };
 
 /// Whether every row stands at the place its key gives, so that the table is read by its key.
