@@ -35,10 +35,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# A comma-decimal locale lets the tests check the user's decimal separator.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
-  if [ "$(id -u)" -eq 0 ] && [ -f /etc/locale.gen ]; then
-    sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-    locale-gen >/dev/null 2>&1 || echo "warning: could not generate de_DE.UTF-8" >&2
-  fi
+# Comma-decimal locales let the tests check the user's decimal separator, and the program's
+# Czech and German texts be seen in the locales their users have.
+missing_locales=()
+for name in de_DE cs_CZ; do
+  locale -a 2>/dev/null | grep -qi "^$name.utf8\$" || missing_locales+=("$name")
+done
+if [ ${#missing_locales[@]} -gt 0 ] && [ "$(id -u)" -eq 0 ] && [ -f /etc/locale.gen ]; then
+  for name in "${missing_locales[@]}"; do
+    sed -i "s/^# *$name.UTF-8 UTF-8/$name.UTF-8 UTF-8/" /etc/locale.gen
+  done
+  locale-gen >/dev/null 2>&1 ||
+    echo "warning: could not generate ${missing_locales[*]/%/.UTF-8}" >&2
 fi

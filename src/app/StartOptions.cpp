@@ -1,24 +1,13 @@
 #include "app/StartOptions.h"
 
+#include "app/StartTexts.h"
+#include "platform/CommandLineText.h"
+
 #include <tessaro_version.h>
 
 #include <string_view>
 
 namespace tessaro {
-namespace {
-
-constexpr std::string_view Usage =
-    "usage: tessaro [Qt option...]\n"
-    "Opens the calculator window, which gives the molar mass of a chemical formula as it is\n"
-    "typed; its menu opens the periodic table.\n"
-    "  -h, --help      this text\n"
-    "  -V, --version   the program's version\n"
-    "Qt's standard options are read too, such as -platform NAME, -style NAME, -display DISPLAY.\n"
-    "Exit codes: 0 the calculator was closed, 1 no display could be opened, 2 unknown option,\n"
-    "3 the output could not be written.\n";
-
-} // namespace
-
 StartRequest ReadStartRequest(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -30,10 +19,10 @@ StartRequest ReadStartRequest(int argc, const char* const* argv) {
     return StartRequest::Windows;
 }
 
-std::string RequestText(StartRequest request) {
+std::string RequestText(StartRequest request, std::string_view language) {
     switch (request) {
     case StartRequest::Help:
-        return std::string(Usage);
+        return std::string(StartTextIn(StartText::Usage, language));
     case StartRequest::Version:
         return std::string("tessaro ") + VersionText + "\n";
     case StartRequest::Windows:
@@ -51,12 +40,13 @@ std::string UnknownOption(int argc, const char* const* argv) {
     return {};
 }
 
-std::string UnknownOptionText(std::string_view option) {
-    std::string text = "tessaro: unknown option ";
-    text += option;
-    text += '\n';
-    text += Usage;
-    return text;
+std::string UnknownOptionText(std::string_view option, std::string_view language) {
+    return Filled(StartTextIn(StartText::UnknownOption, language), {option}) + '\n' +
+           std::string(StartTextIn(StartText::Usage, language));
+}
+
+std::string OutputErrorText(std::string_view reason, std::string_view language) {
+    return Filled(StartTextIn(StartText::CannotWriteOutput, language), {reason}) + '\n';
 }
 
 } // namespace tessaro

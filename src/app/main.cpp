@@ -12,6 +12,7 @@
 #include <QApplication>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -23,11 +24,14 @@ constexpr int ExitUnknownOption = 2;
 constexpr int ExitOutputError = 3;
 
 // Writes the answer to --help or --version; the exit code.
-int Answer(tessaro::StartRequest request) {
-    const std::string text = tessaro::RequestText(request);
+int Answer(tessaro::StartRequest request, const std::string& language) {
+    const std::string text = tessaro::RequestText(request, language);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "tessaro: cannot write the output: %s\n", std::strerror(errno));
+        const int error = errno;
+        // The system's reason in the user's language where libc has it, as Qt would set it.
+        std::setlocale(LC_ALL, "");
+        std::fputs(tessaro::OutputErrorText(std::strerror(error), language).c_str(), stderr);
         return ExitOutputError;
     }
     return 0;
@@ -36,28 +40,30 @@ int Answer(tessaro::StartRequest request) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The command-line texts follow the user's language, read before Qt runs.
+    const std::string language = tessaro::UiLanguage();
     // Help and version need no display, so they are answered before any is opened.
     if (const auto request = tessaro::ReadStartRequest(argc, argv);
         request != tessaro::StartRequest::Windows)
-        return Answer(request);
+        return Answer(request, language);
     tessaro::ChoosePlatform(argc, argv);
     std::unique_ptr<QApplication> app;
     {
         const tessaro::DisplayGate gate(
-            tessaro::NoDisplayLine(tessaro::CurrentSessionFacts(argc, argv)));
+            tessaro::NoDisplayLine(tessaro::CurrentSessionFacts(argc, argv), language));
         app = std::make_unique<QApplication>(argc, argv);
     }
     // Qt has taken its own options out of the command line; what is left is unknown.
     if (const std::string option = tessaro::UnknownOption(argc, argv); !option.empty()) {
-        std::fputs(tessaro::UnknownOptionText(option).c_str(), stderr);
+        std::fputs(tessaro::UnknownOptionText(option, language).c_str(), stderr);
         return ExitUnknownOption;
     }
     // The user's language for every text, Qt's dialogs included; English when it has none.
-    const QString language = QString::fromStdString(tessaro::UiLanguage());
-    if (!tessaro::InstallTranslations(*app, language, QCoreApplication::applicationDirPath()))
+    if (!tessaro::InstallTranslations(*app, QString::fromStdString(language),
+                                      QCoreApplication::applicationDirPath()))
         std::fprintf(stderr,
                      "tessaro: no translation into \"%s\" was found; the texts stay English\n",
-                     qPrintable(language));
+                     language.c_str());
     // Links the windows to the desktop entry of the same name (the Wayland app id, the launcher).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tessaro"));
     tessaro::RegisterFonts();

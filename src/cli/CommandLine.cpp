@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
+#include "CliTexts.h"
 #include "engine/basTestChem.h"
+#include "platform/CommandLineText.h"
 
 #include <tessaro_version.h>
 
@@ -12,18 +14,6 @@
 
 namespace tessaro {
 namespace {
-
-constexpr std::string_view Usage =
-    "usage: tessaro-mw [--explain] [--composition] [FORMULA...]\n"
-    "Prints the molar mass of each FORMULA, or of each line of standard input, one line each.\n"
-    "Subscript digits, the middle dot, bullets and the multiplication sign are read as plain\n"
-    "digits, group points and x.\n"
-    "  --explain       after an \"input error\", a tab and why and where\n"
-    "  --composition   after each mass, one line per element: symbol, count and mass percent\n"
-    "  -h, --help      this text\n"
-    "  -V, --version   the program's version\n"
-    "Exit codes: 0 every formula was read, 1 some gave \"input error\", 2 unknown option,\n"
-    "3 the output could not be written, 4 the input could not be read.\n";
 
 // Longest line read as a formula, in characters once decoded; the rest of a longer line is
 // skipped. A character takes at most four bytes of UTF-8, which bounds the bytes kept as well.
@@ -81,14 +71,9 @@ private:
     std::string buffer_;
 };
 
-void Complain(int errFd, std::string_view what, int error) {
-    std::string message = "tessaro-mw: ";
-    message += what;
-    if (error != 0) {
-        message += ": ";
-        message += std::strerror(error);
-    }
-    message += '\n';
+// Writes one message line; the text of CliTextIn with its placeholder filled.
+void Complain(int errFd, std::string_view text, std::string_view value) {
+    const std::string message = Filled(text, {value}) + '\n';
     // Standard error is the last resort: a failure to write there cannot be reported anywhere.
     [[maybe_unused]] const ssize_t ignored = ::write(errFd, message.data(), message.size());
 }
@@ -285,14 +270,16 @@ std::string LocaleDecimalSeparator() {
     return conventions->decimal_point;
 }
 
-int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, int errFd) {
+int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, int errFd,
+                   std::string_view language) {
     Options options;
     std::vector<std::string> formulas;
     bool optionsEnded = false;
     Output out(outFd);
     const auto finish = [&](int code) {
         if (!out.Flush()) {
-            Complain(errFd, "cannot write the output", out.Error());
+            Complain(errFd, CliTextIn(CliText::CannotWriteOutput, language),
+                     std::strerror(out.Error()));
             return int{ExitOutputError};
         }
         return code;
@@ -307,7 +294,7 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
         } else if (arg == "--composition") {
             options.composition = true;
         } else if (arg == "--help" || arg == "-h") {
-            out.Write(Usage);
+            out.Write(CliTextIn(CliText::Usage, language));
             return finish(ExitAllRead);
         } else if (arg == "--version" || arg == "-V") {
             out.Write("tessaro-mw ");
@@ -315,8 +302,9 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
             out.Write('\n');
             return finish(ExitAllRead);
         } else {
-            Complain(errFd, "unknown option " + arg, 0);
-            [[maybe_unused]] const ssize_t ignored = ::write(errFd, Usage.data(), Usage.size());
+            Complain(errFd, CliTextIn(CliText::UnknownOption, language), arg);
+            const std::string_view usage = CliTextIn(CliText::Usage, language);
+            [[maybe_unused]] const ssize_t ignored = ::write(errFd, usage.data(), usage.size());
             return ExitUsage;
         }
     }
@@ -341,7 +329,7 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
     if (code == ExitOutputError)
         return code;
     if (readError != 0) {
-        Complain(errFd, "cannot read the standard input", readError);
+        Complain(errFd, CliTextIn(CliText::CannotReadInput, language), std::strerror(readError));
         return ExitReadError;
     }
     return code;

@@ -1,9 +1,11 @@
 #pragma once
 
 // The command-line front end: option parsing, reading lines in bounded pieces, one result line
-// per formula, checked writes and exit codes. main() only hands over its file descriptors.
+// per formula, checked writes and exit codes. main() only hands over its file descriptors and
+// the user's language.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaro {
@@ -18,8 +20,11 @@ enum ExitCode : int {
 };
 
 /// Runs tessaro-mw on the arguments (without the program name), reading formulas from inFd when
-/// none are given, writing results to outFd and complaints to errFd; returns the exit code.
-int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, int errFd);
+/// none are given, writing results to outFd and complaints to errFd; returns the exit code. The
+/// help and the complaints are in the language of a UiLanguage code; the results never change
+/// with it.
+int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, int errFd,
+                   std::string_view language);
 
 /// The user's decimal separator from LC_NUMERIC ("." in the C locale).
 std::string LocaleDecimalSeparator();

@@ -2,6 +2,7 @@
 // input, written one result a line as the calculator's result box would show it.
 
 #include "CommandLine.h"
+#include "platform/UiLanguage.h"
 
 #include <clocale>
 #include <string>
@@ -10,5 +11,5 @@
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     std::vector<std::string> args(argv + 1, argv + argc);
-    return tessaro::RunCommandLine(args, 0, 1, 2);
+    return tessaro::RunCommandLine(args, 0, 1, 2, tessaro::UiLanguage());
 }

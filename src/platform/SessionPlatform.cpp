@@ -1,5 +1,7 @@
 #include "platform/SessionPlatform.h"
 
+#include "platform/CommandLineText.h"
+
 #include <QGuiApplication>
 
 namespace tessaro {
@@ -20,6 +22,18 @@ QByteArray NamedPlatform(const QByteArrayList& arguments) {
 bool NamesPlatform(const QByteArrayList& arguments) {
     return !NamedPlatform(arguments).isNull();
 }
+
+// The line without a display: %1 and %2 say what DISPLAY and WAYLAND_DISPLAY hold.
+constexpr CommandLineText NoDisplay{"tessaro: no display could be opened (%1, %2)",
+                                    "tessaro: nepodařilo se otevřít žádný displej (%1, %2)",
+                                    "tessaro: es konnte kein Display geöffnet werden (%1, %2)"};
+// The same with the platform chosen (%1) first.
+constexpr CommandLineText NoDisplayOnPlatform{
+    "tessaro: no display could be opened (platform %1, %2, %3)",
+    "tessaro: nepodařilo se otevřít žádný displej (platforma %1, %2, %3)",
+    "tessaro: es konnte kein Display geöffnet werden (Plattform %1, %2, %3)"};
+// %1 an environment variable's name.
+constexpr CommandLineText NotSet{"%1 not set", "%1 není nastavena", "%1 nicht gesetzt"};
 
 } // namespace
 
@@ -49,20 +63,21 @@ void ChoosePlatform(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
-std::string NoDisplayLine(const SessionFacts& facts) {
-    const auto setting = [](const char* name, const QByteArray& value) {
-        return value.isEmpty() ? std::string(name) + " not set"
+std::string NoDisplayLine(const SessionFacts& facts, std::string_view language) {
+    const auto setting = [language](const char* name, const QByteArray& value) {
+        return value.isEmpty() ? Filled(NotSet.In(language), {name})
                                : std::string(name) + " " + value.toStdString();
     };
+    const std::string display = setting("DISPLAY", facts.display);
+    const std::string waylandDisplay = setting("WAYLAND_DISPLAY", facts.waylandDisplay);
     // A platform on the command line wins over the environment's, as Qt has it.
     const QByteArray named = NamedPlatform(facts.arguments);
     const QByteArray platform = named.isNull() ? facts.qpaPlatform : named;
-    std::string line = "tessaro: no display could be opened (";
-    if (!platform.isEmpty())
-        line += "platform " + platform.toStdString() + ", ";
-    line += setting("DISPLAY", facts.display) + ", " +
-            setting("WAYLAND_DISPLAY", facts.waylandDisplay) + ")\n";
-    return line;
+    if (platform.isEmpty())
+        return Filled(NoDisplay.In(language), {display, waylandDisplay}) + '\n';
+    return Filled(NoDisplayOnPlatform.In(language),
+                  {platform.toStdString(), display, waylandDisplay}) +
+           '\n';
 }
 
 bool WindowPlacesKnown() {

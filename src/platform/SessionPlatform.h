@@ -8,6 +8,7 @@
 #include <QByteArrayList>
 
 #include <string>
+#include <string_view>
 
 namespace tessaro {
 
@@ -33,8 +34,9 @@ void ChoosePlatform(int argc, char** argv);
 
 /// The line written when no display could be opened, with what the session offered:
 /// "tessaro: no display could be opened (DISPLAY not set, WAYLAND_DISPLAY not set)"; a platform
-/// named by QT_QPA_PLATFORM or -platform comes first. Ends in a line feed.
-std::string NoDisplayLine(const SessionFacts& facts);
+/// named by QT_QPA_PLATFORM or -platform comes first. In the language of a UiLanguage code;
+/// ends in a line feed.
+std::string NoDisplayLine(const SessionFacts& facts, std::string_view language);
 
 /// Whether the window system reports and takes the places of top-level windows: not so natively
 /// on Wayland. Needs a running QGuiApplication.

@@ -1,5 +1,6 @@
 // End-to-end runs of the tessaro-mw program: arguments, standard input, options, exit codes,
-// the user's decimal separator, and real special files as input and output.
+// the user's decimal separator, real special files as input and output, and the help and messages
+// in the user's language beside results that never change with it.
 
 #include <QtTest>
 
@@ -28,6 +29,8 @@ private slots:
     void specialFiles_data();
     void specialFiles();
     void commaLocale();
+    void languages_data();
+    void languages();
 
 private:
     struct Run {
@@ -38,11 +41,18 @@ private:
     static Run Start(const QStringList& args, const QByteArray& input = {},
                      const QString& locale = QStringLiteral("C"));
     // Runs a shell script with the program's path as $0.
-    static Run Shell(const QString& script);
+    static Run
+    Shell(const QString& script,
+          const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 };
 
-CliTest::Run CliTest::Shell(const QString& script) {
+using Variables = QMap<QString, QString>; // environment variables set
+
+Q_DECLARE_METATYPE(Variables)
+
+CliTest::Run CliTest::Shell(const QString& script, const QProcessEnvironment& environment) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral("/bin/sh"),
                   {QStringLiteral("-c"), script, QStringLiteral(TESSARO_MW)});
     process.closeWriteChannel();
@@ -376,6 +386,101 @@ void CliTest::commaLocale() {
     const Run run = Start({QStringLiteral("CuSO4.5H2O"), QStringLiteral("Lw99999")}, {},
                           QString::fromLatin1(german));
     QCOMPARE(run.out, QByteArray("249,6783\n2,599974E+07\n"));
+}
+
+void CliTest::languages_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<Variables>("variables"); // the others of the language's variables are unset
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err"); // a text ending in "..." is the start of what is written
+
+    const QString help = QStringLiteral(R"("$0" --help)");
+    const QByteArray english("usage: tessaro-mw [--explain] [--composition] [FORMULA...]\n...");
+    const QByteArray czech("použití: tessaro-mw [--explain] [--composition] [VZOREC...]\n...");
+    const QByteArray german("Aufruf: tessaro-mw [--explain] [--composition] [FORMEL...]\n...");
+    const QString cs = QStringLiteral("cs_CZ.UTF-8");
+    const QString de = QStringLiteral("de_DE.UTF-8");
+
+    QTest::newRow("help in Czech") << help << Variables{{"LANG", cs}} << 0 << czech << QByteArray();
+    QTest::newRow("help in German")
+        << QStringLiteral(R"("$0" -h)") << Variables{{"LANG", de}} << 0 << german << QByteArray();
+    QTest::newRow("help under C.UTF-8")
+        << help << Variables{{"LANG", "C.UTF-8"}} << 0 << english << QByteArray();
+    QTest::newRow("help in LC_MESSAGES's language")
+        << help << Variables{{"LC_MESSAGES", de}, {"LANG", cs}} << 0 << german << QByteArray();
+    QTest::newRow("help in LANGUAGE's first known language")
+        << help << Variables{{"LANGUAGE", "fr:cs:de"}, {"LANG", "fr_FR.UTF-8"}} << 0 << czech
+        << QByteArray();
+    QTest::newRow("LANGUAGE under LC_ALL=C")
+        << help << Variables{{"LANGUAGE", "de"}, {"LC_ALL", "C"}} << 0 << english << QByteArray();
+
+    QTest::newRow("unknown option in Czech")
+        << QStringLiteral(R"("$0" -q H2O)") << Variables{{"LANG", cs}} << 2 << QByteArray()
+        << QByteArray("tessaro-mw: neznámý přepínač -q\n") + czech;
+    QTest::newRow("unknown option in German")
+        << QStringLiteral(R"("$0" --frobnicate H2O)") << Variables{{"LANG", de}} << 2
+        << QByteArray() << QByteArray("tessaro-mw: unbekannte Option --frobnicate\n") + german;
+    QTest::newRow("an option like a placeholder is named as it is")
+        << QStringLiteral(R"("$0" --%1%2)") << Variables{{"LANGUAGE", "de"}, {"LANG", cs}} << 2
+        << QByteArray() << QByteArray("tessaro-mw: unbekannte Option --%1%2\n") + german;
+    // The system's reason after the colon is libc's, in the language it has.
+    QTest::newRow("full disk in Czech")
+        << QStringLiteral(R"("$0" H2O >/dev/full)") << Variables{{"LANG", cs}} << 3 << QByteArray()
+        << QByteArray("tessaro-mw: nelze zapsat výstup: ...");
+    QTest::newRow("full disk in German")
+        << QStringLiteral(R"("$0" --help >/dev/full)") << Variables{{"LANG", de}} << 3
+        << QByteArray() << QByteArray("tessaro-mw: Ausgabe kann nicht geschrieben werden: ...");
+    QTest::newRow("reading a directory in Czech")
+        << QStringLiteral(R"("$0" < /)") << Variables{{"LANG", cs}} << 4 << QByteArray()
+        << QByteArray("tessaro-mw: nelze číst standardní vstup: ...");
+    QTest::newRow("reading a directory in German")
+        << QStringLiteral(R"("$0" < /)") << Variables{{"LANG", de}} << 4 << QByteArray()
+        << QByteArray("tessaro-mw: Standardeingabe kann nicht gelesen werden: ...");
+
+    // Scripts read the results: they are the English ones in every language. The decimal
+    // separator follows LC_NUMERIC alone, set to C here.
+    const Variables czechPoint{{"LANG", cs}, {"LC_NUMERIC", "C"}};
+    const Variables germanPoint{{"LANG", de}, {"LC_NUMERIC", "C"}};
+    QTest::newRow("results in Czech") << QStringLiteral(R"("$0" H2O Ku)") << czechPoint << 1
+                                      << QByteArray("18.01534\ninput error\n") << QByteArray();
+    QTest::newRow("reasons in Czech")
+        << QStringLiteral(R"("$0" --explain NaQ "2 H2O")") << czechPoint << 1
+        << QByteArray("input error\tunknown symbol at position 3\n"
+                      "input error\tspace right after a coefficient at position 2\n")
+        << QByteArray();
+    QTest::newRow("composition in German")
+        << QStringLiteral(R"("$0" --composition CuSO4.5H2O)") << germanPoint << 0
+        << QByteArray("249.6783\nCu\t1\t25.45\nS\t1\t12.84\nO\t9\t57.67\nH\t10\t4.04\n")
+        << QByteArray();
+    QTest::newRow("standard input in German")
+        << QStringLiteral(R"(printf 'H2O\nKu\n' | "$0" --explain)") << germanPoint << 1
+        << QByteArray("18.01534\ninput error\tunknown symbol at position 1\n") << QByteArray();
+    QTest::newRow("version in Czech") << QStringLiteral(R"("$0" -V)") << czechPoint << 0
+                                      << QByteArray("tessaro-mw 1.2.18\n") << QByteArray();
+}
+
+void CliTest::languages() {
+    QFETCH(QString, script);
+    QFETCH(Variables, variables);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
+        environment.insert(variable.key(), variable.value());
+    const Run run = Shell(script, environment);
+
+    const QByteArray said = "stdout: " + run.out + "\nstderr: " + run.err;
+    const auto matches = [](const QByteArray& got, const QByteArray& wanted) {
+        return wanted.endsWith("...") ? got.startsWith(wanted.chopped(3)) : got == wanted;
+    };
+    QVERIFY2(run.exitCode == exitCode, said.constData());
+    QVERIFY2(matches(run.out, out), said.constData());
+    QVERIFY2(matches(run.err, err), said.constData());
 }
 
 QTEST_GUILESS_MAIN(CliTest)
