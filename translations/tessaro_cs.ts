@@ -43,15 +43,15 @@
     </message>
     <message>
         <source>&amp;gas</source>
-        <translation>p&amp;lyn</translation>
+        <translation>p&amp;lynné</translation>
     </message>
     <message>
         <source>&amp;liquid</source>
-        <translation>k&amp;apalina</translation>
+        <translation>k&amp;apalné</translation>
     </message>
     <message>
         <source>s&amp;olid</source>
-        <translation>pe&amp;vná látka</translation>
+        <translation>pe&amp;vné</translation>
     </message>
     <message>
         <source>syn&amp;thetically prepared</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>electrone structure: </source>
-        <translation>elektronová konfigurace: </translation>
+        <translation>el. konfigurace: </translation>
     </message>
     <message>
         <source>boiling point: </source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>crystal structure: </source>
-        <translation>krystalová struktura: </translation>
+        <translation>krystal. struktura: </translation>
     </message>
     <message>
         <source>shows the crystal structures</source>
@@ -386,15 +386,15 @@
     <name>tessaro::TableLayout</name>
     <message>
         <source>gas</source>
-        <translation>plyn</translation>
+        <translation>plynné</translation>
     </message>
     <message>
         <source>liquid</source>
-        <translation>kapalina</translation>
+        <translation>kapalné</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation>pevná látka</translation>
+        <translation>pevné</translation>
     </message>
     <message>
         <source>synthetically prepared</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>email:</source>
-        <translation>e-mail:</translation>
+        <translation>email:</translation>
     </message>
     <message>
         <source>Provided as is,</source>

@@ -43,15 +43,15 @@
     </message>
     <message>
         <source>&amp;gas</source>
-        <translation>&amp;Gas</translation>
+        <translation>&amp;gasförmig</translation>
     </message>
     <message>
         <source>&amp;liquid</source>
-        <translation>F&amp;lüssigkeit</translation>
+        <translation>f&amp;lüssig</translation>
     </message>
     <message>
         <source>s&amp;olid</source>
-        <translation>F&amp;eststoff</translation>
+        <translation>f&amp;est</translation>
     </message>
     <message>
         <source>syn&amp;thetically prepared</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>czech name: </source>
-        <translation>tschechischer Name: </translation>
+        <translation>tschech. Name: </translation>
     </message>
     <message>
         <source>atomic number: </source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>electrone structure: </source>
-        <translation>Elektronenkonfiguration: </translation>
+        <translation>Elektronenkonfig.: </translation>
     </message>
     <message>
         <source>boiling point: </source>
@@ -386,15 +386,15 @@
     <name>tessaro::TableLayout</name>
     <message>
         <source>gas</source>
-        <translation>Gas</translation>
+        <translation>gasförmig</translation>
     </message>
     <message>
         <source>liquid</source>
-        <translation>Flüssigkeit</translation>
+        <translation>flüssig</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation>Feststoff</translation>
+        <translation>fest</translation>
     </message>
     <message>
         <source>synthetically prepared</source>
@@ -536,15 +536,15 @@
     </message>
     <message>
         <source>email:</source>
-        <translation>E-Mail:</translation>
+        <translation>Mail:</translation>
     </message>
     <message>
         <source>Provided as is,</source>
-        <translation>Bereitgestellt wie vorliegend,</translation>
+        <translation>Bereitgestellt, wie es ist,</translation>
     </message>
     <message>
         <source>without any warranty.</source>
-        <translation>ohne jede Gewährleistung.</translation>
+        <translation>ohne Gewähr.</translation>
     </message>
     <message>
         <source>Tessaro project</source>
