@@ -50,6 +50,9 @@ for dependency in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 fonts-win
     fail "Depends lacks $dependency: $depends"
 done
 
+# Qt's translations of its own dialogs are recommended, for the translated program.
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)'"
+
 # Every file lies under /usr.
 outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./usr/' -e '^\./$' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
