@@ -79,6 +79,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/tessaro)
 # Libraries from the programs' own links; the faces the windows ask for by name come on top.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-wine")
+# Qt's own translations of its dialogs and buttons, for the Czech and German program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

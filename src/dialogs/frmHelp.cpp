@@ -18,15 +18,15 @@ namespace tessaro {
 namespace {
 
 const QString HelpFileName = QStringLiteral("Tessaro.rtf");
-const QString WebsiteNote = QStringLiteral(
-    "This file is also aviable on our website. Link is accessible in the window About...");
+// A translated guide is named after its language: Tessaro.cs.rtf, Tessaro.de.rtf.
+const QString TranslatedFileName = QStringLiteral("Tessaro.%1.rtf");
 
 } // namespace
 
-frmHelp::frmHelp(const QIcon& icon, QWidget* parent, const QString& folder)
+frmHelp::frmHelp(const QIcon& icon, QWidget* parent, const QString& folder, const QString& language)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Tessaro Help..."));
+    setWindowTitle(tr("Tessaro Help..."));
     setFixedSize(TwipsRect(0, 0, 7110, 5640).size());
 
     // Created first, so it comes first in the tab order.
@@ -47,22 +47,22 @@ frmHelp::frmHelp(const QIcon& icon, QWidget* parent, const QString& folder)
     rtbHelp->setReadOnly(true);
     // A caret for the keyboard, so the arrows, the page keys and Ctrl+End scroll and select.
     rtbHelp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    rtbHelp->setAccessibleName(QStringLiteral("help text"));
+    rtbHelp->setAccessibleName(tr("help text"));
     rtbHelp->installEventFilter(this);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(TwipsRect(5760, 5220, 1290, 390));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    lblTitle = new QLabel(QStringLiteral("Tessaro project"), this);
+    lblTitle = new QLabel(tr("Tessaro project"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(TwipsRect(90, 5325, 1080, 195));
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->adjustSize();
 
     setWindowIcon(icon);
-    LoadHelp(folder);
+    LoadHelp(folder, language);
     rtbHelp->setFocus();
 
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -71,29 +71,43 @@ frmHelp::frmHelp(const QIcon& icon, QWidget* parent, const QString& folder)
                                         screen->availableGeometry()));
 }
 
-QString frmHelp::HelpFilePath(const QString& folder) {
+QString frmHelp::HelpFilePath(const QString& folder, const QString& language) {
     QString base = folder;
     while (base.endsWith(u'/'))
         base.chop(1);
-    return base + u'/' + HelpFileName;
+    return base + u'/' + (language.isEmpty() ? HelpFileName : TranslatedFileName.arg(language));
 }
 
-void frmHelp::LoadHelp(const QString& folder) {
-    const QString path = HelpFilePath(folder);
-    const RegularFileBytes file = ReadRegularFile(path, MaxRtfBytes);
+void frmHelp::LoadHelp(const QString& folder, const QString& language) {
+    using Outcome = RegularFileBytes::Outcome;
+    // The guide in the language of the program's texts where there is one, else the English one;
+    // a translated guide that is there but broken is reported, not passed over.
+    const QString english = HelpFilePath(folder);
+    const QString translated = language.isEmpty() ? QString() : HelpFilePath(folder, language);
+    QString path = translated.isEmpty() ? english : translated;
+    RegularFileBytes file = ReadRegularFile(path, MaxRtfBytes);
+    if (file.outcome == Outcome::Missing && path != english) {
+        path = english;
+        file = ReadRegularFile(path, MaxRtfBytes);
+    }
     QString problem;
-    if (file.outcome == RegularFileBytes::Outcome::Missing) {
-        problem = QStringLiteral(" not found!");
-    } else if (file.outcome == RegularFileBytes::Outcome::Unreadable) {
-        problem = QStringLiteral(" cannot be read: ") + file.failure + u'.';
+    if (file.outcome == Outcome::Missing && translated.isEmpty()) {
+        problem = tr("Help file: %1 not found!").arg(path);
+    } else if (file.outcome == Outcome::Missing) {
+        problem = tr("Help files: %1 and %2 not found!").arg(translated, english);
+    } else if (file.outcome == Outcome::Unreadable) {
+        problem = tr("Help file: %1 cannot be read: %2.").arg(path, file.failure);
     } else if (!ReadRtf(file.bytes, rtbHelp->document())) {
-        problem = QStringLiteral(" cannot be read: it is not a rich text (RTF) document.");
+        problem =
+            tr("Help file: %1 cannot be read: it is not a rich text (RTF) document.").arg(path);
     } else {
         rtbHelp->moveCursor(QTextCursor::Start); // the reader leaves the caret at the end
         return;
     }
-    rtbHelp->setPlainText(QStringLiteral("Help file: ") + path + problem);
-    rtbHelp->setPlainText(rtbHelp->toPlainText() + QStringLiteral("\r\n\r\n") + WebsiteNote);
+    rtbHelp->setPlainText(problem);
+    rtbHelp->setPlainText(
+        rtbHelp->toPlainText() + QStringLiteral("\r\n\r\n") +
+        tr("This file is also aviable on our website. Link is accessible in the window About..."));
 }
 
 bool frmHelp::IsReadingKey(const QKeyEvent& key) {

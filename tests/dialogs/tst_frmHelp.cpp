@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -29,6 +30,10 @@ class tst_frmHelp : public QObject {
 private slots:
     void showsDocument_data();
     void showsDocument();
+    void choosesDocumentByLanguage_data();
+    void choosesDocumentByLanguage();
+    void translatedGuideKeepsExamplesAndKeys_data();
+    void translatedGuideKeepsExamplesAndKeys();
     void reportsMissingOrUnreadableDocument_data();
     void reportsMissingOrUnreadableDocument();
     void largestDocumentIsShown();
@@ -55,6 +60,42 @@ QTextEdit* Box(frmHelp& help) {
 // Qt's text layout never finishes a document taller than this, in pixels.
 constexpr qreal EndlessLayoutHeight = INT_MAX / 256;
 
+// The fixed-pitch runs of doc (the formula examples and symbols) with their colours, in order.
+QStringList Examples(const QTextDocument& doc) {
+    QStringList examples;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.fontFamilies().toStringList().contains(QStringLiteral("Courier New")))
+                examples << it.fragment().text() + u' ' + format.foreground().color().name();
+        }
+    }
+    return examples;
+}
+
+// The keys of the shortcut list, the text before the tab of each line that has one.
+QStringList ShortcutKeys(const QTextDocument& doc) {
+    QStringList keys;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        if (line.contains(u'\t') && line.front() != u'\u2022')
+            keys << line.section(u'\t', 0, 0);
+    }
+    return keys;
+}
+
+// The headings of doc: the paragraphs that start bold in the heading colour.
+int HeadingCount(const QTextDocument& doc) {
+    int headings = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextCursor first(block);
+        first.movePosition(QTextCursor::NextCharacter);
+        headings += first.charFormat().fontWeight() == QFont::Bold &&
+                    first.charFormat().foreground().color() == QColor(0, 0, 128);
+    }
+    return headings;
+}
+
 // A help document of head followed by unit as often as the size cap allows.
 QByteArray Filled(const QByteArray& head, const QByteArray& unit) {
     QByteArray rtf = "{\\rtf1" + head;
@@ -67,27 +108,119 @@ QByteArray Filled(const QByteArray& head, const QByteArray& unit) {
 
 void tst_frmHelp::showsDocument_data() {
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("heading");
 
     // A copy in a folder of its own stands for the program's folder.
     static QTemporaryDir dir;
     QFile::remove(dir.filePath(QStringLiteral("Tessaro.rtf")));
     QVERIFY(QFile::copy(QStringLiteral(TESSARO_HELP_DOCUMENT), dir.filePath("Tessaro.rtf")));
-    QTest::newRow("copied beside a program") << dir.path() << "Typing a formula";
-    QTest::newRow("folder given with a trailing slash") << dir.path() + u'/' << "Typing a formula";
+    const QString program = QStringLiteral(TESSARO_PROGRAM_FOLDER);
+    QTest::newRow("copied beside a program") << dir.path() << QString() << "Tessaro Help"
+                                             << "Typing a formula";
+    QTest::newRow("folder given with a trailing slash")
+        << dir.path() + u'/' << QString() << "Tessaro Help"
+        << "Typing a formula";
     QTest::newRow("copy made by the build beside the program")
-        << QStringLiteral(TESSARO_PROGRAM_FOLDER) << "Keyboard shortcuts";
+        << program << QString() << "Tessaro Help"
+        << "Keyboard shortcuts";
+    QTest::newRow("Czech guide made by the build beside the program")
+        << program << "cs" << u"Nápověda k programu Tessaro"_qs << u"Klávesové zkratky"_qs;
+    QTest::newRow("German guide made by the build beside the program")
+        << program << "de"
+        << "Tessaro-Hilfe" << u"Tastenkürzel"_qs;
 }
 
 void tst_frmHelp::showsDocument() {
     QFETCH(QString, folder);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
     QFETCH(QString, heading);
-    frmHelp help(QIcon(), nullptr, folder);
+    frmHelp help(QIcon(), nullptr, folder, language);
     QTextDocument* doc = Box(help)->document();
+    QCOMPARE(doc->firstBlock().text(), title);
     const QTextCursor found = doc->find(heading, 0, QTextDocument::FindCaseSensitively);
     QVERIFY2(!found.isNull(), qPrintable(doc->toPlainText().left(200)));
     QCOMPARE(found.charFormat().fontWeight(), int(QFont::Bold));
     QCOMPARE(Box(help)->textCursor().position(), 0);
+    // Every escape was read: no fallback character of a \u escape, no control word as text.
+    const QString text = doc->toPlainText();
+    QVERIFY2(!text.contains(u'?'), qPrintable(text.left(text.indexOf(u'?') + 1).right(80)));
+    QVERIFY(!text.contains(QChar(QChar::ReplacementCharacter)));
+    QVERIFY2(!text.contains(u'\\'), qPrintable(text.mid(text.indexOf(u'\\'), 40)));
+}
+
+void tst_frmHelp::choosesDocumentByLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("files"); // beside the program; "broken" ones are no RTF
+    QTest::addColumn<QString>("shown");     // %1 stands for the program's folder
+    const QString note = QStringLiteral("\n\n") + WebsiteNote;
+    const QStringList all{"Tessaro.rtf", "Tessaro.cs.rtf", "Tessaro.de.rtf"};
+    QTest::newRow("English") << QString() << all << "English";
+    QTest::newRow("Czech") << "cs" << all << u"Čeština"_qs;
+    QTest::newRow("German") << "de" << all << "Deutsch";
+    QTest::newRow("German with only its own guide")
+        << "de" << QStringList{"Tessaro.de.rtf"} << "Deutsch";
+    QTest::newRow("German without its guide: the English one")
+        << "de" << QStringList{"Tessaro.rtf", "Tessaro.cs.rtf"} << "English";
+    QTest::newRow("English without its guide: not another language's")
+        << QString() << QStringList{"Tessaro.cs.rtf", "Tessaro.de.rtf"}
+        << "Help file: %1/Tessaro.rtf not found!" + note;
+    QTest::newRow("Czech with neither guide: both named")
+        << "cs" << QStringList{"Tessaro.de.rtf"}
+        << "Help files: %1/Tessaro.cs.rtf and %1/Tessaro.rtf not found!" + note;
+    QTest::newRow("German with no guide at all: both named")
+        << "de" << QStringList()
+        << "Help files: %1/Tessaro.de.rtf and %1/Tessaro.rtf not found!" + note;
+    QTest::newRow("Czech guide broken: reported, not passed over")
+        << "cs" << QStringList{"Tessaro.rtf", "broken Tessaro.cs.rtf"}
+        << "Help file: %1/Tessaro.cs.rtf cannot be read: it is not a rich text (RTF) document." +
+               note;
+}
+
+void tst_frmHelp::choosesDocumentByLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, files);
+    QFETCH(QString, shown);
+    const QHash<QString, QByteArray> documents = {
+        {QStringLiteral("Tessaro.rtf"), "{\\rtf1 English}"},
+        {QStringLiteral("Tessaro.cs.rtf"), "{\\rtf1 \\u268?e\\u353?tina}"},
+        {QStringLiteral("Tessaro.de.rtf"), "{\\rtf1 Deutsch}"}};
+    QTemporaryDir dir;
+    for (QString name : files) {
+        const bool broken = name.startsWith(QLatin1String("broken "));
+        name.remove(QStringLiteral("broken "));
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(broken ? QByteArray("Plain words, no RTF.") : documents.value(name));
+    }
+    frmHelp help(QIcon(), nullptr, dir.path(), language);
+    QCOMPARE(Box(help)->toPlainText(), shown.arg(dir.path()));
+}
+
+void tst_frmHelp::translatedGuideKeepsExamplesAndKeys_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Czech") << "cs";
+    QTest::newRow("German") << "de";
+}
+
+void tst_frmHelp::translatedGuideKeepsExamplesAndKeys() {
+    // The guides beside the program as the build made them; the examples are input to the
+    // program and the keys are the program's, so a translation changes neither.
+    QFETCH(QString, language);
+    const QString program = QStringLiteral(TESSARO_PROGRAM_FOLDER);
+    frmHelp english(QIcon(), nullptr, program);
+    frmHelp translated(QIcon(), nullptr, program, language);
+    const QTextDocument& expected = *Box(english)->document();
+    const QTextDocument& actual = *Box(translated)->document();
+    QVERIFY(actual.toPlainText() != expected.toPlainText());
+    QVERIFY(Examples(expected).size() > 30);
+    QCOMPARE(Examples(actual), Examples(expected));
+    QVERIFY(ShortcutKeys(expected).size() > 15);
+    QCOMPARE(ShortcutKeys(actual), ShortcutKeys(expected));
+    QVERIFY(HeadingCount(expected) > 5);
+    QCOMPARE(HeadingCount(actual), HeadingCount(expected));
 }
 
 void tst_frmHelp::reportsMissingOrUnreadableDocument_data() {

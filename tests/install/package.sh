@@ -2,9 +2,9 @@
 # Builds the Debian package from this build tree with CPack, unpacks it into a temporary root and
 # checks what it holds: control fields, every installed file, stripped programs, a working
 # tessaro-mw; then runs lintian on it where lintian is installed.
-# Usage: package.sh BUILD_DIR HELP_DOCUMENT VERSION APP_ID "ICON_SIZES"
+# Usage: package.sh BUILD_DIR HELP_DOCUMENT VERSION APP_ID "ICON_SIZES" "HELP_LANGUAGES"
 set -euo pipefail
-build=$1 help_document=$2 version=$3 app_id=$4 icon_sizes=$5
+build=$1 help_document=$2 version=$3 app_id=$4 icon_sizes=$5 help_languages=$6
 
 for tool in cpack dpkg-deb dpkg-shlibdeps readelf; do
   if ! command -v "$tool" >/dev/null; then
@@ -50,6 +50,9 @@ for dependency in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 fonts-win
     fail "Depends lacks $dependency: $depends"
 done
 
+# Qt's translations of its own dialogs are recommended, for the translated program.
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)'"
+
 # Every file lies under /usr.
 outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./usr/' -e '^\./$' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
@@ -63,6 +66,9 @@ expect_file() {
 expect_file usr/bin/tessaro-mw
 expect_file usr/lib/tessaro/tessaro
 expect_file usr/lib/tessaro/Tessaro.rtf
+for language in $help_languages; do
+  expect_file "usr/lib/tessaro/Tessaro.$language.rtf"
+done
 expect_file "usr/share/applications/$app_id.desktop"
 expect_file "usr/share/metainfo/$app_id.metainfo.xml"
 for size in $icon_sizes; do
@@ -85,6 +91,11 @@ case $link in
 esac
 cmp -s "$root/usr/lib/tessaro/Tessaro.rtf" "$help_document" ||
   fail "Tessaro.rtf differs from the source"
+for language in $help_languages; do
+  guide=Tessaro.$language.rtf
+  cmp -s "$root/usr/lib/tessaro/$guide" "$(dirname "$help_document")/$guide" ||
+    fail "$guide differs from the source"
+done
 
 # The copyright file is machine-readable (DEP-5) and names the licence.
 head -n 1 "$root/usr/share/doc/tessaro/copyright" |

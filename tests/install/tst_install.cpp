@@ -15,6 +15,8 @@ class InstallTest : public QObject {
 private slots:
     void initTestCase();
     void program();
+    void translatedHelp_data();
+    void translatedHelp();
     void launcher();
     void commandLine();
     void desktopEntry();
@@ -72,6 +74,22 @@ void InstallTest::program() {
     QFile installedHelp(program.dir().filePath(QStringLiteral("Tessaro.rtf")));
     QVERIFY2(installedHelp.open(QIODevice::ReadOnly), qPrintable(installedHelp.fileName()));
     QFile sourceHelp(QStringLiteral(TESSARO_HELP_DOCUMENT));
+    QVERIFY2(sourceHelp.open(QIODevice::ReadOnly), qPrintable(sourceHelp.fileName()));
+    QVERIFY(installedHelp.readAll() == sourceHelp.readAll());
+}
+
+void InstallTest::translatedHelp_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& language : QStringLiteral(TESSARO_HELP_LANGUAGES).split(u' '))
+        QTest::newRow(qPrintable(language)) << QStringLiteral("Tessaro.%1.rtf").arg(language);
+}
+
+void InstallTest::translatedHelp() {
+    // The guide in the language of the program's texts lies beside the program as well.
+    QFETCH(QString, name);
+    QFile installedHelp(Installed(INSTALL_PROGRAM_DIR "/") + name);
+    QVERIFY2(installedHelp.open(QIODevice::ReadOnly), qPrintable(installedHelp.fileName()));
+    QFile sourceHelp(QFileInfo(QStringLiteral(TESSARO_HELP_DOCUMENT)).dir().filePath(name));
     QVERIFY2(sourceHelp.open(QIODevice::ReadOnly), qPrintable(sourceHelp.fileName()));
     QVERIFY(installedHelp.readAll() == sourceHelp.readAll());
 }
