@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>pastel</source>
-        <translation>pastelové barvy</translation>
+        <translation>pastelové</translation>
     </message>
     <message>
         <source>16 colors only</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>&amp;user colors</source>
-        <translation>&amp;uživatelské barvy</translation>
+        <translation>vlastní &amp;barvy</translation>
     </message>
     <message>
         <source>&amp;high contrast</source>
@@ -549,6 +549,45 @@
     <message>
         <source>Tessaro project</source>
         <translation>projekt Tessaro</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::frmHelp</name>
+    <message>
+        <source>Tessaro Help...</source>
+        <translation>Nápověda k programu Tessaro...</translation>
+    </message>
+    <message>
+        <source>help text</source>
+        <translation>text nápovědy</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Tessaro project</source>
+        <translation>projekt Tessaro</translation>
+    </message>
+    <message>
+        <source>Help file: %1 not found!</source>
+        <translation>Soubor nápovědy %1 nebyl nalezen!</translation>
+    </message>
+    <message>
+        <source>Help files: %1 and %2 not found!</source>
+        <translation>Soubory nápovědy %1 a %2 nebyly nalezeny!</translation>
+    </message>
+    <message>
+        <source>Help file: %1 cannot be read: %2.</source>
+        <translation>Soubor nápovědy %1 nelze přečíst: %2.</translation>
+    </message>
+    <message>
+        <source>Help file: %1 cannot be read: it is not a rich text (RTF) document.</source>
+        <translation>Soubor nápovědy %1 nelze přečíst: není to dokument ve formátu RTF.</translation>
+    </message>
+    <message>
+        <source>This file is also aviable on our website. Link is accessible in the window About...</source>
+        <translation>Tento soubor je k dispozici také na našich webových stránkách. Odkaz najdete v okně O programu...</translation>
     </message>
 </context>
 <context>

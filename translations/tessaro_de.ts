@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>gray colors</source>
-        <translation>Graustufen</translation>
+        <translation>Grautöne</translation>
     </message>
     <message>
         <source>groups without colors</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>pastel</source>
-        <translation>Pastellfarben</translation>
+        <translation>Pastell</translation>
     </message>
     <message>
         <source>16 colors only</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>&amp;user colors</source>
-        <translation>&amp;Benutzerfarben</translation>
+        <translation>e&amp;igene Farben</translation>
     </message>
     <message>
         <source>&amp;high contrast</source>
@@ -549,6 +549,45 @@
     <message>
         <source>Tessaro project</source>
         <translation>Projekt Tessaro</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::frmHelp</name>
+    <message>
+        <source>Tessaro Help...</source>
+        <translation>Tessaro-Hilfe...</translation>
+    </message>
+    <message>
+        <source>help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Tessaro project</source>
+        <translation>Projekt Tessaro</translation>
+    </message>
+    <message>
+        <source>Help file: %1 not found!</source>
+        <translation>Hilfedatei %1 nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Help files: %1 and %2 not found!</source>
+        <translation>Hilfedateien %1 und %2 nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Help file: %1 cannot be read: %2.</source>
+        <translation>Hilfedatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Help file: %1 cannot be read: it is not a rich text (RTF) document.</source>
+        <translation>Hilfedatei %1 kann nicht gelesen werden: sie ist kein RTF-Dokument.</translation>
+    </message>
+    <message>
+        <source>This file is also aviable on our website. Link is accessible in the window About...</source>
+        <translation>Diese Datei gibt es auch auf unserer Website. Den Link finden Sie im Fenster Über...</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "platform/RegisterFonts.h"
 #include "platform/ScreenPlace.h"
 #include "platform/SessionPlatform.h"
+#include "platform/Translations.h"
 #include "platform/Twips.h"
 #include "resources/calculator/CalculatorArt.h"
 #include "settings/SettingsStore.h"
@@ -314,7 +315,7 @@ void frmTessaro::mnuExit_Click() {
 }
 
 void frmTessaro::mnuBasic_Click() {
-    frmHelp help(windowIcon(), this);
+    frmHelp help(windowIcon(), this, QCoreApplication::applicationDirPath(), TextLanguage());
     help.exec();
 }
 

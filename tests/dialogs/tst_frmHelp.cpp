@@ -201,14 +201,18 @@ void tst_frmHelp::choosesDocumentByLanguage() {
 
 void tst_frmHelp::translatedGuideKeepsExamplesAndKeys_data() {
     QTest::addColumn<QString>("language");
-    QTest::newRow("Czech") << "cs";
-    QTest::newRow("German") << "de";
+    QTest::addColumn<QString>("control"); // the Ctrl key's name as Qt shows it in the menus
+    QTest::newRow("Czech") << "cs"
+                           << "Ctrl";
+    QTest::newRow("German") << "de"
+                            << "Strg";
 }
 
 void tst_frmHelp::translatedGuideKeepsExamplesAndKeys() {
     // The guides beside the program as the build made them; the examples are input to the
     // program and the keys are the program's, so a translation changes neither.
     QFETCH(QString, language);
+    QFETCH(QString, control);
     const QString program = QStringLiteral(TESSARO_PROGRAM_FOLDER);
     frmHelp english(QIcon(), nullptr, program);
     frmHelp translated(QIcon(), nullptr, program, language);
@@ -218,7 +222,8 @@ void tst_frmHelp::translatedGuideKeepsExamplesAndKeys() {
     QVERIFY(Examples(expected).size() > 30);
     QCOMPARE(Examples(actual), Examples(expected));
     QVERIFY(ShortcutKeys(expected).size() > 15);
-    QCOMPARE(ShortcutKeys(actual), ShortcutKeys(expected));
+    QCOMPARE(ShortcutKeys(actual).join(u'\n'),
+             ShortcutKeys(expected).join(u'\n').replace(QStringLiteral("Ctrl+"), control + u'+'));
     QVERIFY(HeadingCount(expected) > 5);
     QCOMPARE(HeadingCount(actual), HeadingCount(expected));
 }
