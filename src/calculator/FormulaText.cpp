@@ -57,7 +57,11 @@ Calculation CalculationFor(QStringView formula, const QString& decimalSeparator)
         return {};
     // One evaluation gives the mass, the failure and the composition.
     const std::string bytes = EngineBytes(formula);
-    const basTestChem::Analysis analysis = basTestChem::Analyse(bytes);
+    return CalculationOf(bytes, basTestChem::Analyse(bytes), decimalSeparator);
+}
+
+Calculation CalculationOf(std::string_view bytes, const basTestChem::Analysis& analysis,
+                          const QString& decimalSeparator) {
     const basTestChem::Evaluation& evaluation = analysis.evaluation;
     // The same reading as ResultText, whose mass is this evaluation's weight.
     const bool readable =

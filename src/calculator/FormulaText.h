@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Composition.h"
 #include "engine/FormulaInput.h"
 
 #include <QString>
@@ -41,5 +42,11 @@ struct Calculation {
 /// What the result box shows for the formula, with the given decimal separator: the mass, or
 /// "input error", or nothing for an empty formula; one evaluation gives the result and the tip.
 Calculation CalculationFor(QStringView formula, const QString& decimalSeparator);
+
+/// What the result box shows for a non-empty formula already analysed: bytes as EngineBytes
+/// gave them and the engine's Analyse of them, so that a caller needing the composition too
+/// evaluates once.
+Calculation CalculationOf(std::string_view bytes, const basTestChem::Analysis& analysis,
+                          const QString& decimalSeparator);
 
 } // namespace tessaro

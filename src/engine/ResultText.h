@@ -18,4 +18,8 @@ std::string MassText(float mass, std::string_view decimalSeparator = ".");
 /// The number part of ResultText for a positive mass.
 std::string FormatMass(float mass, std::string_view decimalSeparator = ".");
 
+/// A positive number computed in double precision (an amount from a mass), written as
+/// FormatMass writes a mass: rounded once, to seven significant digits.
+std::string FormatMass(double value, std::string_view decimalSeparator = ".");
+
 } // namespace tessaro::basTestChem
