@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>tessaro::DetailsText</name>
+    <message>
+        <source>Total</source>
+        <translation>Celkem</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::Docking</name>
     <message>
         <source>calculator window on top</source>
@@ -552,6 +559,77 @@
     </message>
 </context>
 <context>
+    <name>tessaro::frmDetails</name>
+    <message>
+        <source>Symbol</source>
+        <translation>Značka</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Hmotnost (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>Hmotnostní %</translation>
+    </message>
+    <message>
+        <source>Formula details</source>
+        <translation>Podrobnosti vzorce</translation>
+    </message>
+    <message>
+        <source>composition</source>
+        <translation>složení</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Vzorec:</translation>
+    </message>
+    <message>
+        <source>&amp;Molar mass:</source>
+        <translation>&amp;Molární hmotnost:</translation>
+    </message>
+    <message>
+        <source>g/mol</source>
+        <translation>g/mol</translation>
+    </message>
+    <message>
+        <source>M&amp;ass:</source>
+        <translation>&amp;Hmotnost:</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Amount of &amp;substance:</source>
+        <translation>&amp;Látkové množství:</translation>
+    </message>
+    <message>
+        <source>mol</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>C&amp;omposition:</source>
+        <translation>&amp;Složení:</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::frmHelp</name>
     <message>
         <source>Tessaro Help...</source>
@@ -690,6 +768,10 @@
     <message>
         <source>Exit Tessaro?</source>
         <translation>Ukončit Tessaro?</translation>
+    </message>
+    <message>
+        <source>Formula &amp;details</source>
+        <translation>&amp;Podrobnosti vzorce</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>tessaro::DetailsText</name>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::Docking</name>
     <message>
         <source>calculator window on top</source>
@@ -552,6 +559,77 @@
     </message>
 </context>
 <context>
+    <name>tessaro::frmDetails</name>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Masse (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>Massenanteil (%)</translation>
+    </message>
+    <message>
+        <source>Formula details</source>
+        <translation>Formeldetails</translation>
+    </message>
+    <message>
+        <source>composition</source>
+        <translation>Zusammensetzung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Formel:</translation>
+    </message>
+    <message>
+        <source>&amp;Molar mass:</source>
+        <translation>&amp;Molare Masse:</translation>
+    </message>
+    <message>
+        <source>g/mol</source>
+        <translation>g/mol</translation>
+    </message>
+    <message>
+        <source>M&amp;ass:</source>
+        <translation>M&amp;asse:</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Amount of &amp;substance:</source>
+        <translation>&amp;Stoffmenge:</translation>
+    </message>
+    <message>
+        <source>mol</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>C&amp;omposition:</source>
+        <translation>&amp;Zusammensetzung:</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::frmHelp</name>
     <message>
         <source>Tessaro Help...</source>
@@ -690,6 +768,10 @@
     <message>
         <source>Exit Tessaro?</source>
         <translation>Tessaro beenden?</translation>
+    </message>
+    <message>
+        <source>Formula &amp;details</source>
+        <translation>Formel&amp;details</translation>
     </message>
 </context>
 </TS>

@@ -1,3 +1,4 @@
+#include "app/DetailsHost.h"
 #include "app/StartOptions.h"
 #include "app/TableHost.h"
 #include "calculator/frmTessaro.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
     tessaro::RegisterFonts();
     tessaro::frmTessaro calculator;
     tessaro::TableHost table(calculator);
+    tessaro::DetailsHost details(calculator);
     calculator.Load();
     // SIGTERM, SIGHUP and SIGINT close the calculator, and with it the table, as any close does.
     tessaro::CloseOnTermination(&calculator);

@@ -183,6 +183,7 @@ void frmTessaro::BuildMenus() {
     mnuCalculate = AddItem(mnuOptions, tr("&Calculate MW"), Qt::CTRL | Qt::Key_W, "mnuCalculate");
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
     mnuTable = AddItem(mnuOptions, tr("&Show Table"), Qt::CTRL | Qt::Key_T, "mnuTable");
+    mnuDetails = AddItem(mnuOptions, tr("Formula &details"), Qt::CTRL | Qt::Key_I, "mnuDetails");
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
     mnuAutoCalc = AddItem(mnuOptions, tr("AutoCalc &mode"), Qt::CTRL | Qt::Key_M, "mnuAutoCalc");
     mnuAutoCalc->setCheckable(true);
@@ -211,6 +212,7 @@ void frmTessaro::BuildMenus() {
     connect(mnuClear, &QAction::triggered, this, &frmTessaro::Clear);
     connect(mnuCalculate, &QAction::triggered, this, &frmTessaro::Calculate);
     connect(mnuTable, &QAction::triggered, this, &frmTessaro::showTableRequested);
+    connect(mnuDetails, &QAction::triggered, this, &frmTessaro::detailsRequested);
     connect(mnuAutoCalc, &QAction::triggered, this, &frmTessaro::mnuAutoCalc_Triggered);
     connect(mnuExit, &QAction::triggered, this, &frmTessaro::mnuExit_Click);
     connect(mnuBasic, &QAction::triggered, this, &frmTessaro::mnuBasic_Click);
@@ -294,6 +296,7 @@ void frmTessaro::rtbVzorec_Change() {
     FormatArmed = true;
     if (autoCalc_)
         Calculate();
+    emit formulaChanged(rtbVzorec->toPlainText());
 }
 
 void frmTessaro::rtbVzorec_PointerMoved() {

@@ -6,7 +6,8 @@
 // evaluation by the engine gives the result box's mass or "input error" and its tool tip, the
 // composition or why and where the formula failed). The box keeps the steps of its text that undo
 // takes back (FormulaHistory). The app's TableHost appends the periodic table's input to the
-// formula and docks the window through the public methods.
+// formula and docks the window through the public methods; its DetailsHost opens the formula
+// details window and hands it every change of the formula.
 
 #include <QMainWindow>
 
@@ -53,6 +54,10 @@ public:
 signals:
     /// "&Show Table" was chosen: the table window loads if needed and shows.
     void showTableRequested();
+    /// "Formula &details" was chosen: the details window loads if needed and shows.
+    void detailsRequested();
+    /// The formula box's text changed (after its formatting), in any mode.
+    void formulaChanged(const QString& formula);
     /// First step of the unload: a loaded table window must unload now.
     void unloading();
 
@@ -90,6 +95,7 @@ private:
     QAction* mnuClear;       // clear
     QAction* mnuCalculate;   // calculate
     QAction* mnuTable;       // show the table
+    QAction* mnuDetails;     // show the formula details
     QAction* mnuAutoCalc;    // automatic mode, checked while on
     QAction* mnuExit;        // the exit question
     QMenu* mnuFormula;       // hidden "&Edit" menu

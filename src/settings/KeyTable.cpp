@@ -8,7 +8,7 @@ namespace tessaro {
 
 namespace {
 
-constexpr std::array<SettingKey, 18> Keys{{
+constexpr std::array<SettingKey, 20> Keys{{
     {SectionProfile, KeyCLeft, SettingForm::Place, "510"},
     {SectionProfile, KeyCTop, SettingForm::Place, "510"},
     {SectionProfile, KeyAuto, SettingForm::Boolean, "False"},
@@ -18,6 +18,8 @@ constexpr std::array<SettingKey, 18> Keys{{
     {SectionProfile, KeyElements, SettingForm::Boolean, "True"},
     {SectionProfile, KeyCrystal, SettingForm::Boolean, "False"},
     {SectionProfile, KeyInTable, SettingForm::SmallInteger, "0"},
+    {SectionProfile, KeyDLeft, SettingForm::Place, "510"},
+    {SectionProfile, KeyDTop, SettingForm::Place, "510"},
     {SectionColors, KeyColS, SettingForm::Colour, "14671839"},      // 0xDFDFDF
     {SectionColors, KeyColP, SettingForm::Colour, "11513775"},      // 0xAFAFAF
     {SectionColors, KeyColD, SettingForm::Colour, "9408399"},       // 0x8F8F8F

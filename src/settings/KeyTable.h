@@ -29,6 +29,8 @@ inline constexpr const char* KeyValue = "value";         // colour scheme number
 inline constexpr const char* KeyElements = "elements";   // element info panel shown
 inline constexpr const char* KeyCrystal = "crystal";     // crystal legend shown
 inline constexpr const char* KeyInTable = "intable";     // calculator docked on the table
+inline constexpr const char* KeyDLeft = "DLeft";         // formula details window left edge
+inline constexpr const char* KeyDTop = "DTop";           // formula details window top edge
 inline constexpr const char* KeyColS = "colS";           // s-block background
 inline constexpr const char* KeyColP = "colP";           // p-block background
 inline constexpr const char* KeyColD = "colD";           // d-block background
@@ -39,7 +41,7 @@ inline constexpr const char* KeyColLiquid = "colLiquid"; // text of liquids
 inline constexpr const char* KeyColSolid = "colSolid";   // text of solids
 inline constexpr const char* KeyColMetal = "colMetal";   // metal line
 
-/// All eighteen keys, profile keys first, colours in their read and write order.
+/// All twenty keys, profile keys first, colours in their read and write order.
 std::span<const SettingKey> SettingKeys();
 /// The row of section/key (exact spelling), or nullptr for a key the tool does not store.
 const SettingKey* FindSettingKey(const QString& section, const QString& key);

@@ -1,16 +1,21 @@
 // The windows in each language: every menu keeps one access key per item and the shortcuts of the
-// English program, and Qt's own dialogs speak the same language as the program's texts.
+// English program, and Qt's own dialogs speak the same language as the program's texts; the
+// formula details window keeps one access key per control and names the elements in Czech.
 
 #include "app/AppFixture.h"
+#include "app/DetailsHost.h"
+#include "calculator/frmDetails.h"
 #include "platform/Translations.h"
 #include "support/ModalScript.h"
 
 #include <QColorDialog>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTranslator>
 
 using namespace tessaro;
@@ -116,6 +121,60 @@ private slots:
             }
         }
         QCOMPARE(Shortcuts({app_.calculator.get(), table}), englishShortcuts_);
+    }
+
+    void detailsWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("copper");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("English") << QString() << "Formula details"
+                                 << "Copper"
+                                 << "Total";
+        QTest::newRow("Czech") << "cs"
+                               << "Podrobnosti vzorce"
+                               << "měď"
+                               << "Celkem";
+        QTest::newRow("German") << "de"
+                                << "Formeldetails"
+                                << "Copper"
+                                << "Summe";
+    }
+    void detailsWindow() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, copper);
+        QFETCH(QString, total);
+        QVERIFY(Start(language));
+        DetailsHost host(*app_.calculator);
+        app_.calculator->SetFormulaText(QStringLiteral("CuSO4"));
+        app_.calculator->findChild<QAction*>("mnuDetails")->trigger();
+        frmDetails* details = host.Details();
+        QVERIFY(details);
+        QCOMPARE(details->windowTitle(), title);
+        auto* grid = details->findChild<QTableWidget*>("grdComposition");
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(grid->item(0, 1)->text(), copper);
+        QCOMPARE(grid->item(3, 1)->text(), total);
+
+        QStringList captions;
+        for (const QLabel* label : details->findChildren<QLabel*>())
+            if (label->buddy())
+                captions << label->text();
+        for (const QPushButton* button : details->findChildren<QPushButton*>())
+            captions << button->text();
+        QCOMPARE(captions.size(), 7); // five named fields and two buttons
+        QMap<QChar, QString> taken;
+        for (const QString& caption : captions) {
+            const QChar key = AccessKey(caption);
+            if (key.isNull())
+                continue;
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(QStringLiteral("\"%1\" and \"%2\" share the access key %3")
+                                    .arg(taken.value(key), caption, key)));
+            taken.insert(key, caption);
+        }
+        QCOMPARE(taken.size(), 6); // every one but the close button, which Escape stands for
     }
 
     // Qt's standard buttons and the colour dialog follow the program's language.

@@ -1,0 +1,287 @@
+#include "calculator/frmDetails.h"
+
+#include "platform/RegisterFonts.h"
+#include "platform/ScreenPlace.h"
+#include "platform/SessionPlatform.h"
+#include "platform/Translations.h"
+#include "platform/Twips.h"
+#include "resources/calculator/CalculatorArt.h"
+#include "settings/SettingsStore.h"
+#include "settings/TypedSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace tessaro {
+namespace {
+
+// The column captions of the composition, in column order.
+constexpr const char* ColumnCaptions[] = {
+    QT_TRANSLATE_NOOP("tessaro::frmDetails", "Symbol"),
+    QT_TRANSLATE_NOOP("tessaro::frmDetails", "Name"),
+    QT_TRANSLATE_NOOP("tessaro::frmDetails", "Count"),
+    QT_TRANSLATE_NOOP("tessaro::frmDetails", "Mass (g/mol)"),
+    QT_TRANSLATE_NOOP("tessaro::frmDetails", "Mass %"),
+};
+constexpr int ColumnCount = int(std::size(ColumnCaptions));
+constexpr int NameColumn = 1;
+// The first column holding a number; numbers line up on the right.
+constexpr int FirstNumberColumn = 2;
+
+QString Profile() {
+    return QString::fromLatin1(SectionProfile);
+}
+
+QString Key(const char* key) {
+    return QString::fromLatin1(key);
+}
+
+QLineEdit* NumberBox(const char* name, bool readOnly, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(readOnly);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+// A label naming box, whose access key moves the focus into it.
+QLabel* NameLabel(const QString& caption, QWidget* box, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(box);
+    return label;
+}
+
+} // namespace
+
+frmDetails::frmDetails(QWidget* companion) : QWidget(nullptr, Qt::Window), companion_(companion) {
+    setObjectName(QStringLiteral("frmDetails"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Formula details"));
+    setWindowIcon(ProgramIcon());
+    QFont standard(QString::fromLatin1(StandardFamily));
+    standard.setPointSizeF(8.25);
+    setFont(standard);
+    BuildControls();
+    // Escape closes the window wherever the focus is; nothing in it takes the key for itself.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    txtMass->setFocus();
+}
+
+void frmDetails::BuildControls() {
+    txtFormula = new QLineEdit(this);
+    txtFormula->setObjectName(QStringLiteral("txtFormula"));
+    txtFormula->setReadOnly(true);
+    txtMolarMass = NumberBox("txtMolarMass", true, this);
+    txtMass = NumberBox("txtMass", false, this);
+    txtMoles = NumberBox("txtMoles", false, this);
+
+    grdComposition = new QTableWidget(0, ColumnCount, this);
+    grdComposition->setObjectName(QStringLiteral("grdComposition"));
+    grdComposition->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdComposition->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdComposition->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grdComposition->setTabKeyNavigation(false); // Tab leaves the table for the buttons
+    grdComposition->verticalHeader()->hide();
+    grdComposition->setWordWrap(false);
+    grdComposition->setHorizontalHeaderLabels(Heading());
+    QHeaderView* header = grdComposition->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    for (int column = FirstNumberColumn; column < ColumnCount; ++column)
+        grdComposition->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight |
+                                                                       Qt::AlignVCenter);
+    grdComposition->setMinimumSize(TwipsRect(0, 0, 6000, 2400).size());
+    // Its label names it on the screen; item views take no name from a buddy.
+    grdComposition->setAccessibleName(tr("composition"));
+
+    mnuCopy = new QAction(tr("&Copy"), grdComposition);
+    mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
+    mnuCopy->setShortcut(QKeySequence::Copy);
+    // Ctrl+C copies the rows only while the table has the focus; the boxes copy their own text.
+    mnuCopy->setShortcutContext(Qt::WidgetShortcut);
+    grdComposition->addAction(mnuCopy);
+    // Its context menu, from the pointer, Shift+F10 or the Menu key, holds the copy item.
+    mnuComposition = new QMenu(grdComposition);
+    mnuComposition->setObjectName(QStringLiteral("mnuComposition"));
+    mnuComposition->addAction(mnuCopy);
+    grdComposition->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdComposition, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        mnuComposition->popup(grdComposition->viewport()->mapToGlobal(at));
+    });
+
+    cmdCopy = new QPushButton(tr("&Copy"), this);
+    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
+    cmdClose = new QPushButton(tr("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+
+    // Each box with its named label before it and its unit, which also describes it, after it.
+    struct BoxRow {
+        QString caption;
+        QLineEdit* box;
+        QString unit;
+    };
+    const BoxRow boxRows[] = {
+        {tr("&Formula:"), txtFormula, QString()},
+        {tr("&Molar mass:"), txtMolarMass, tr("g/mol")},
+        {tr("M&ass:"), txtMass, tr("g")},
+        {tr("Amount of &substance:"), txtMoles, tr("mol")},
+    };
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    for (const BoxRow& boxRow : boxRows) {
+        grid->addWidget(NameLabel(boxRow.caption, boxRow.box, this), row, 0);
+        if (boxRow.unit.isEmpty()) {
+            grid->addWidget(boxRow.box, row, 1, 1, 2);
+        } else {
+            grid->addWidget(boxRow.box, row, 1);
+            grid->addWidget(new QLabel(boxRow.unit, this), row, 2);
+            boxRow.box->setAccessibleDescription(boxRow.unit);
+        }
+        ++row;
+    }
+    auto* compositionLabel = new QLabel(tr("C&omposition:"), this);
+    compositionLabel->setBuddy(grdComposition);
+    grid->addWidget(compositionLabel, row++, 0, 1, 3);
+    grid->setRowStretch(row, 1);
+    grid->addWidget(grdComposition, row++, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCopy);
+    buttons->addWidget(cmdClose);
+    grid->addLayout(buttons, row, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+
+    setTabOrder(txtFormula, txtMolarMass);
+    setTabOrder(txtMolarMass, txtMass);
+    setTabOrder(txtMass, txtMoles);
+    setTabOrder(txtMoles, grdComposition);
+    setTabOrder(grdComposition, cmdCopy);
+    setTabOrder(cmdCopy, cmdClose);
+
+    connect(txtMass, &QLineEdit::textEdited, this, &frmDetails::txtMass_Edited);
+    connect(txtMoles, &QLineEdit::textEdited, this, &frmDetails::txtMoles_Edited);
+    connect(mnuCopy, &QAction::triggered, this, &frmDetails::CopyComposition);
+    connect(cmdCopy, &QPushButton::clicked, this, &frmDetails::CopyComposition);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    ShowRows({});
+}
+
+void frmDetails::Load() {
+    const bool stored = ReadStoredPlace(Profile(), Key(KeyDLeft)).has_value() ||
+                        ReadStoredPlace(Profile(), Key(KeyDTop)).has_value();
+    if (stored) {
+        move(TwipsPoint(qRound(ReadPlace(Profile(), Key(KeyDLeft))),
+                        qRound(ReadPlace(Profile(), Key(KeyDTop)))));
+        KeepOnScreen(this);
+    } else if (companion_) {
+        PlaceBeside(this, companion_);
+    }
+}
+
+void frmDetails::closeEvent(QCloseEvent* event) {
+    const SettingsBatch batch;
+    // Natively on Wayland the window's place is unknown; the stored one stays.
+    if (!isMinimized() && WindowPlacesKnown()) {
+        WritePlace(Profile(), Key(KeyDLeft), float(PixelsToTwips(x())));
+        WritePlace(Profile(), Key(KeyDTop), float(PixelsToTwips(y())));
+    }
+    event->accept();
+}
+
+void frmDetails::SetFormula(const QString& formula) {
+    // The box also reports changes of its look alone; the text is what counts.
+    if (shown_ && formula == formula_)
+        return;
+    shown_ = true;
+    formula_ = formula;
+    details_ = DetailsFor(formula, QLocale().decimalPoint(), TextLanguage());
+    txtFormula->setText(formula);
+    txtFormula->setCursorPosition(0);
+    txtMolarMass->setText(details_.shown.result);
+    txtMolarMass->setToolTip(details_.shown.tip);
+    ShowRows(details_.rows);
+    ShowAmounts();
+}
+
+void frmDetails::ShowRows(const QList<CompositionRow>& rows) {
+    const int count = int(rows.size());
+    grdComposition->setRowCount(count);
+    QFont plain = grdComposition->font();
+    QFont bold = plain;
+    bold.setBold(true);
+    for (int row = 0; row < count; ++row) {
+        const QStringList fields = rows[row].Fields();
+        for (int column = 0; column < ColumnCount; ++column) {
+            QTableWidgetItem* item = grdComposition->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(column >= FirstNumberColumn
+                                           ? Qt::AlignRight | Qt::AlignVCenter
+                                           : Qt::AlignLeft | Qt::AlignVCenter);
+                grdComposition->setItem(row, column, item);
+            }
+            item->setText(fields[column]);
+            // The last row is the total.
+            item->setFont(row == count - 1 ? bold : plain);
+        }
+    }
+    mnuCopy->setEnabled(count > 0);
+    cmdCopy->setEnabled(count > 0);
+}
+
+void frmDetails::ShowAmounts() {
+    const QString separator = QLocale().decimalPoint();
+    if (typed_ == AmountField::Mass)
+        txtMoles->setText(
+            OtherAmountText(AmountField::Mass, txtMass->text(), details_.mass, separator));
+    else
+        txtMass->setText(
+            OtherAmountText(AmountField::Moles, txtMoles->text(), details_.mass, separator));
+}
+
+void frmDetails::txtMass_Edited() {
+    typed_ = AmountField::Mass;
+    ShowAmounts();
+}
+
+void frmDetails::txtMoles_Edited() {
+    typed_ = AmountField::Moles;
+    ShowAmounts();
+}
+
+QStringList frmDetails::Heading() const {
+    QStringList heading;
+    for (const char* caption : ColumnCaptions)
+        heading << tr(caption);
+    return heading;
+}
+
+void frmDetails::CopyComposition() {
+    QList<int> chosen;
+    for (const QModelIndex& index : grdComposition->selectionModel()->selectedRows())
+        chosen << index.row();
+    std::sort(chosen.begin(), chosen.end());
+    QList<CompositionRow> rows;
+    if (chosen.isEmpty())
+        rows = details_.rows; // nothing selected: the whole table
+    for (int row : chosen)
+        rows << details_.rows.value(row);
+    QApplication::clipboard()->setText(CompositionTsv(Heading(), rows));
+}
+
+} // namespace tessaro

@@ -1,0 +1,67 @@
+#pragma once
+
+// The formula details window. frmDetails follows the calculator's formula as the app's
+// DetailsHost hands it over (every change, whatever the automatic mode): DetailsFor evaluates it
+// once for the molar mass and the composition rows, and the amount row computes moles from
+// grams or grams from moles by AmountText's rules, keeping the field typed last. The composition
+// copies as tab-separated text (CompositionTsv). Its place is stored under DLeft and DTop.
+
+#include "calculator/AmountText.h"
+#include "calculator/DetailsText.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+
+namespace tessaro {
+
+class frmDetails : public QWidget {
+    Q_OBJECT
+public:
+    /// Builds the window; while no place of its own is stored it opens beside companion (the
+    /// calculator; may be null). The window deletes itself when closed.
+    explicit frmDetails(QWidget* companion = nullptr);
+
+    /// Places the window: at its stored place, kept on the screens, else beside the companion.
+    /// Call once, before showing it.
+    void Load();
+
+    /// Shows the details of formula (the calculator's text); the amount typed last stays and the
+    /// other one is computed again.
+    void SetFormula(const QString& formula);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void ShowRows(const QList<CompositionRow>& rows);
+    void ShowAmounts();
+    void txtMass_Edited();
+    void txtMoles_Edited();
+    void CopyComposition();
+    QStringList Heading() const;
+
+    QPointer<QWidget> companion_;           // the window the details first open beside
+    QLineEdit* txtFormula;                  // the formula shown, read-only
+    QLineEdit* txtMolarMass;                // molar mass as the result box shows it
+    QLineEdit* txtMass;                     // mass in grams
+    QLineEdit* txtMoles;                    // amount of substance in moles
+    QTableWidget* grdComposition;           // one row per element, then the total
+    QMenu* mnuComposition;                  // the table's context menu
+    QAction* mnuCopy;                       // its "&Copy" item, Ctrl+C in the table
+    QPushButton* cmdCopy;                   // copy button
+    QPushButton* cmdClose;                  // close button
+    QString formula_;                       // the formula the window shows
+    FormulaDetails details_;                // what it shows for that formula
+    bool shown_ = false;                    // whether any formula was shown yet
+    AmountField typed_ = AmountField::Mass; // the amount field typed last
+};
+
+} // namespace tessaro
