@@ -73,8 +73,12 @@ QString OtherAmountText(AmountField typed, QStringView typedText, float molarMas
     const std::optional<double> amount = ReadAmount(typedText, decimalSeparator);
     if (!amount || !(molarMass > 0.0f))
         return {};
-    const double other =
-        typed == AmountField::Mass ? *amount / double(molarMass) : *amount * double(molarMass);
+    // The molar mass as shown, to seven digits: a tenth of the mass shown is 0.1 mol, where the
+    // single-precision sum behind it might give 0.09999999.
+    const std::string shownText = basTestChem::FormatMass(molarMass);
+    double shown = 0.0;
+    std::from_chars(shownText.data(), shownText.data() + shownText.size(), shown);
+    const double other = typed == AmountField::Mass ? *amount / shown : *amount * shown;
     if (!FitsSingle(other))
         return {};
     if (other == 0.0)

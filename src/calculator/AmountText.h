@@ -18,9 +18,10 @@ enum class AmountField { Mass, Moles };
 std::optional<double> ReadAmount(QStringView text, const QString& decimalSeparator);
 
 /// The text of the field not typed: the moles in the grams typed, or the grams in the moles
-/// typed, for a molar mass in g/mol, written as masses are (seven significant digits) with the
-/// given separator. Empty when the typed text is empty or unreadable, when the molar mass is not
-/// positive, and when the result is beyond single precision.
+/// typed, for a molar mass in g/mol taken as the result box shows it (seven significant digits),
+/// written as masses are with the given separator. Empty when the typed text is empty or
+/// unreadable, when the molar mass is not positive, and when the result is beyond single
+/// precision.
 QString OtherAmountText(AmountField typed, QStringView typedText, float molarMass,
                         const QString& decimalSeparator);
 

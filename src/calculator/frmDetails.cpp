@@ -97,6 +97,8 @@ void frmDetails::BuildControls() {
     grdComposition->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdComposition->setTabKeyNavigation(false); // Tab leaves the table for the buttons
     grdComposition->verticalHeader()->hide();
+    // Rows as high as their text, so that a formula of several elements shows them all.
+    grdComposition->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdComposition->setWordWrap(false);
     grdComposition->setHorizontalHeaderLabels(Heading());
     QHeaderView* header = grdComposition->horizontalHeader();
@@ -173,8 +175,10 @@ void frmDetails::BuildControls() {
     setTabOrder(grdComposition, cmdCopy);
     setTabOrder(cmdCopy, cmdClose);
 
-    connect(txtMass, &QLineEdit::textEdited, this, &frmDetails::txtMass_Edited);
-    connect(txtMoles, &QLineEdit::textEdited, this, &frmDetails::txtMoles_Edited);
+    // Any change but the window's own is the user's: keys, a paste, an undo, or assistive
+    // technology setting the text.
+    connect(txtMass, &QLineEdit::textChanged, this, &frmDetails::txtMass_Edited);
+    connect(txtMoles, &QLineEdit::textChanged, this, &frmDetails::txtMoles_Edited);
     connect(mnuCopy, &QAction::triggered, this, &frmDetails::CopyComposition);
     connect(cmdCopy, &QPushButton::clicked, this, &frmDetails::CopyComposition);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -246,20 +250,24 @@ void frmDetails::ShowRows(const QList<CompositionRow>& rows) {
 
 void frmDetails::ShowAmounts() {
     const QString separator = QLocale().decimalPoint();
-    if (typed_ == AmountField::Mass)
-        txtMoles->setText(
-            OtherAmountText(AmountField::Mass, txtMass->text(), details_.mass, separator));
-    else
-        txtMass->setText(
-            OtherAmountText(AmountField::Moles, txtMoles->text(), details_.mass, separator));
+    const bool massTyped = typed_ == AmountField::Mass;
+    const QString other =
+        OtherAmountText(typed_, (massTyped ? txtMass : txtMoles)->text(), details_.mass, separator);
+    showingAmount_ = true;
+    (massTyped ? txtMoles : txtMass)->setText(other);
+    showingAmount_ = false;
 }
 
 void frmDetails::txtMass_Edited() {
+    if (showingAmount_)
+        return;
     typed_ = AmountField::Mass;
     ShowAmounts();
 }
 
 void frmDetails::txtMoles_Edited() {
+    if (showingAmount_)
+        return;
     typed_ = AmountField::Moles;
     ShowAmounts();
 }

@@ -62,6 +62,7 @@ private:
     FormulaDetails details_;                // what it shows for that formula
     bool shown_ = false;                    // whether any formula was shown yet
     AmountField typed_ = AmountField::Mass; // the amount field typed last
+    bool showingAmount_ = false;            // while the window writes the other amount field
 };
 
 } // namespace tessaro

@@ -7,6 +7,7 @@
 #include "support/GuiTestMain.h"
 
 #include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -258,6 +259,26 @@ private slots:
         QCOMPARE(grams->text(), QString()); // an unreadable number empties the other field
         QTest::keyClick(moles, Qt::Key_Backspace);
         QCOMPARE(grams->text(), QStringLiteral("9.00767"));
+
+        // A screen reader or a voice control writing the text is typing too.
+        QAccessibleEditableTextInterface* written =
+            QAccessible::queryAccessibleInterface(grams)->editableTextInterface();
+        QVERIFY(written);
+        written->replaceText(0, int(grams->text().size()), QStringLiteral("36.03068"));
+        QCOMPARE(moles->text(), QStringLiteral("2"));
+        calculator->SetFormulaText(QStringLiteral("H2O2"));
+        QCOMPARE(moles->text(), QStringLiteral("1.059267"));
+    }
+
+    // No control paints a colour of its own: the window reads in the desktop's light or dark
+    // colours, text and ground from the same palette.
+    void takesTheDesktopsColours() {
+        frmDetails* details = Open();
+        QVERIFY(details);
+        QVERIFY(!details->testAttribute(Qt::WA_SetPalette));
+        for (const QWidget* control : details->findChildren<QWidget*>())
+            QVERIFY2(!control->testAttribute(Qt::WA_SetPalette),
+                     qPrintable(control->metaObject()->className()));
     }
 
     void copy_data() {

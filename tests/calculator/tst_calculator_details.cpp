@@ -280,12 +280,16 @@ private slots:
         QTest::newRow("the molar mass in grams is one mole")
             << AmountField::Mass << "18.01534" << water << "."
             << "1";
+        // CuSO4's single-precision mass lies a little above the 159.6016 shown.
+        QTest::newRow("a tenth of the mass shown is a tenth of a mole")
+            << AmountField::Mass << "15.96016" << 159.601608f << "."
+            << "0.1";
         QTest::newRow("grams to moles") << AmountField::Mass << "100" << water << "."
                                         << "5.550825";
         QTest::newRow("moles to grams") << AmountField::Moles << "2" << water << "."
                                         << "36.03068";
         QTest::newRow("moles to grams, comma") << AmountField::Moles << "0,5" << hydrate << ","
-                                               << "124,8391";
+                                               << "124,8392";
         QTest::newRow("grams typed with a point under a comma locale")
             << AmountField::Mass << "24.96783" << hydrate << ","
             << "0,1";
