@@ -67,7 +67,8 @@ QLabel* NameLabel(const QString& caption, QWidget* box, QWidget* parent) {
 
 } // namespace
 
-frmDetails::frmDetails(QWidget* companion) : QWidget(nullptr, Qt::Window), companion_(companion) {
+frmDetails::frmDetails(QWidget* companion)
+    : QMainWindow(nullptr, Qt::Window), companion_(companion) {
     setObjectName(QStringLiteral("frmDetails"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Formula details"));
@@ -75,22 +76,26 @@ frmDetails::frmDetails(QWidget* companion) : QWidget(nullptr, Qt::Window), compa
     QFont standard(QString::fromLatin1(StandardFamily));
     standard.setPointSizeF(8.25);
     setFont(standard);
-    BuildControls();
+    // A main window, as the other two: assistive technology announces it as a window.
+    auto* surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface);
+    BuildControls(surface);
     // Escape closes the window wherever the focus is; nothing in it takes the key for itself.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     txtMass->setFocus();
 }
 
-void frmDetails::BuildControls() {
-    txtFormula = new QLineEdit(this);
+void frmDetails::BuildControls(QWidget* surface) {
+    txtFormula = new QLineEdit(surface);
     txtFormula->setObjectName(QStringLiteral("txtFormula"));
     txtFormula->setReadOnly(true);
-    txtMolarMass = NumberBox("txtMolarMass", true, this);
-    txtMass = NumberBox("txtMass", false, this);
-    txtMoles = NumberBox("txtMoles", false, this);
+    txtMolarMass = NumberBox("txtMolarMass", true, surface);
+    txtMass = NumberBox("txtMass", false, surface);
+    txtMoles = NumberBox("txtMoles", false, surface);
 
-    grdComposition = new QTableWidget(0, ColumnCount, this);
+    grdComposition = new QTableWidget(0, ColumnCount, surface);
     grdComposition->setObjectName(QStringLiteral("grdComposition"));
     grdComposition->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdComposition->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -126,9 +131,9 @@ void frmDetails::BuildControls() {
         mnuComposition->popup(grdComposition->viewport()->mapToGlobal(at));
     });
 
-    cmdCopy = new QPushButton(tr("&Copy"), this);
+    cmdCopy = new QPushButton(tr("&Copy"), surface);
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdClose = new QPushButton(tr("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), surface);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
 
     // Each box with its named label before it and its unit, which also describes it, after it.
@@ -143,20 +148,20 @@ void frmDetails::BuildControls() {
         {tr("M&ass:"), txtMass, tr("g")},
         {tr("Amount of &substance:"), txtMoles, tr("mol")},
     };
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(surface);
     int row = 0;
     for (const BoxRow& boxRow : boxRows) {
-        grid->addWidget(NameLabel(boxRow.caption, boxRow.box, this), row, 0);
+        grid->addWidget(NameLabel(boxRow.caption, boxRow.box, surface), row, 0);
         if (boxRow.unit.isEmpty()) {
             grid->addWidget(boxRow.box, row, 1, 1, 2);
         } else {
             grid->addWidget(boxRow.box, row, 1);
-            grid->addWidget(new QLabel(boxRow.unit, this), row, 2);
+            grid->addWidget(new QLabel(boxRow.unit, surface), row, 2);
             boxRow.box->setAccessibleDescription(boxRow.unit);
         }
         ++row;
     }
-    auto* compositionLabel = new QLabel(tr("C&omposition:"), this);
+    auto* compositionLabel = new QLabel(tr("C&omposition:"), surface);
     compositionLabel->setBuddy(grdComposition);
     grid->addWidget(compositionLabel, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);

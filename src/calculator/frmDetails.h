@@ -9,8 +9,8 @@
 #include "calculator/AmountText.h"
 #include "calculator/DetailsText.h"
 
+#include <QMainWindow>
 #include <QPointer>
-#include <QWidget>
 
 class QAction;
 class QLabel;
@@ -21,7 +21,7 @@ class QTableWidget;
 
 namespace tessaro {
 
-class frmDetails : public QWidget {
+class frmDetails : public QMainWindow {
     Q_OBJECT
 public:
     /// Builds the window; while no place of its own is stored it opens beside companion (the
@@ -40,7 +40,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildControls();
+    void BuildControls(QWidget* surface);
     void ShowRows(const QList<CompositionRow>& rows);
     void ShowAmounts();
     void txtMass_Edited();

@@ -7,7 +7,8 @@ Starts PROGRAM with accessibility on, walks its tree from the AT-SPI registry an
 names and roles of the calculator's controls and of all 104 element buttons, reads the result
 through the Text interface, compares where each character of the result and the formula is told
 to be with the ink on the screen, counts the text events that one typed character raises in the
-formula box and follows the focus into the element menu opened by Shift+F10. Then starts PROGRAM
+formula box, reads the formula details window (its fields, grams to moles, the composition table)
+and follows the focus into the element menu opened by Shift+F10. Then starts PROGRAM
 once more at QT_SCALE_FACTOR=2 and compares the characters with the ink again. Prints one line
 per check; exits 0 when all passed, 1 at the first failure.
 Needs DISPLAY (an X server with a window manager) and a session bus with the AT-SPI bus.
@@ -249,6 +250,8 @@ def checks_on(pid):
     check(len(inserts) == 1 and not deletes,
           "one keystroke is one change: %d inserts, %d deletes" % (len(inserts), len(deletes)))
 
+    details_checks(app, calculator)
+
     # --- the table ------------------------------------------------------------------------
     show_table = wait_for(lambda: named(calculator, "Show Table"), "the \"Show Table\" item")
     action = show_table.queryAction()
@@ -284,6 +287,37 @@ def checks_on(pid):
     check(len(pairs) == 1, "the info panel reads %r as one caption-value pair" % (pairs[:1],))
 
     keyboard_menu_checks(elements[29][0])
+
+
+def details_checks(app, calculator):
+    """The formula details window opened by its menu item: its fields named by their labels and
+    described by their units, grams written through the EditableText interface giving the moles,
+    and the composition a table whose cells read the elements."""
+    item = wait_for(lambda: named(calculator, "Formula details"), "the \"Formula details\" item")
+    item.queryAction().doAction(0)
+    details = wait_for(lambda: frame(app, "Formula details"), "the details frame")
+    for name, unit in (("Molar mass:", "g/mol"), ("Mass:", "g"), ("Amount of substance:", "mol")):
+        field = named(details, name, "text")
+        check(field is not None and field.description == unit,
+              "the details field %r carries its unit %r" % (name, unit))
+    check(text_of(named(details, "Molar mass:", "text")) == "34.01474",
+          "the details follow the formula H2O2: molar mass 34.01474")
+    grams = named(details, "Mass:", "text")
+    moles = named(details, "Amount of substance:", "text")
+    check(grams.getState().contains(pyatspi.STATE_EDITABLE), "the grams field is editable")
+    grams.queryEditableText().setTextContents("17.00737")
+    wait_for(lambda: text_of(moles) == "0.5", "0.5 mol in 17.00737 g of H2O2")
+    check(True, "grams written by assistive technology give the moles (0.5)")
+    table = named(details, "composition", "table")
+    check(table is not None, "the composition is a table named \"composition\"")
+    cells = table.queryTable()
+    check(cells.nRows == 3 and cells.nColumns == 5,
+          "the table has 3 rows and 5 columns (%d, %d)" % (cells.nRows, cells.nColumns))
+    read = [cells.getAccessibleAt(row, 1).name for row in range(cells.nRows)]
+    check(read == ["Hydrogen", "Oxygen", "Total"], "the name column reads %r" % read)
+    headers = [cells.getColumnDescription(column) for column in range(cells.nColumns)]
+    check(headers == ["Symbol", "Name", "Count", "Mass (g/mol)", "Mass %"],
+          "the columns are announced by their captions %r" % headers)
 
 
 def keyboard_menu_checks(copper):

@@ -367,6 +367,7 @@ private slots:
             QAccessible::queryAccessibleInterface(Box("txtMass"))->text(QAccessible::Description),
             QStringLiteral("g"));
         QCOMPARE(QAccessible::queryAccessibleInterface(Grid())->role(), QAccessible::Table);
+        QCOMPARE(QAccessible::queryAccessibleInterface(details)->role(), QAccessible::Window);
     }
 
     void escapeClosesAndStoresThePlace() {
