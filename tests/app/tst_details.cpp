@@ -12,6 +12,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QHash>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <optional>
 
 #include "app/DetailsHost.h"
 #include "calculator/FormatArmed.h"
@@ -29,6 +33,7 @@
 #include "platform/basAPI.h"
 #include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
+#include "support/Contrast.h"
 #include "support/WindowPlaces.h"
 
 using namespace tessaro;
@@ -43,6 +48,22 @@ int DetailsWindows() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         count += qobject_cast<frmDetails*>(widget) && widget->isVisible() ? 1 : 0;
     return count;
+}
+
+// The colour that covers most of an area of image.
+QColor Commonest(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int seen = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        if (count.value() > seen) {
+            most = count.key();
+            seen = count.value();
+        }
+    return QColor::fromRgb(most);
 }
 
 QString Describe(const QRect& frame) {
@@ -270,15 +291,50 @@ private slots:
         QCOMPARE(moles->text(), QStringLiteral("1.059267"));
     }
 
-    // No control paints a colour of its own: the window reads in the desktop's light or dark
-    // colours, text and ground from the same palette.
-    void takesTheDesktopsColours() {
+    // No control paints a colour of its own, and every text, the fields' and the table's
+    // included, reads on its ground in the desktop's light or dark colours.
+    void readsInLightAndDarkColours_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light desktop") << false;
+        QTest::newRow("dark desktop") << true;
+    }
+    void readsInLightAndDarkColours() {
+        QFETCH(bool, dark);
+        std::optional<DesktopPalette> desktop;
+        if (dark)
+            desktop.emplace(DarkPalette());
+        calculator->SetFormulaText(QStringLiteral("CuSO4.5H2O"));
         frmDetails* details = Open();
         QVERIFY(details);
+        TypeInto(Box("txtMass"), QStringLiteral("10"));
         QVERIFY(!details->testAttribute(Qt::WA_SetPalette));
         for (const QWidget* control : details->findChildren<QWidget*>())
             QVERIFY2(!control->testAttribute(Qt::WA_SetPalette),
                      qPrintable(control->metaObject()->className()));
+
+        const QImage shown = details->grab().toImage();
+        QList<QWidget*> texts;
+        for (QLabel* label : details->findChildren<QLabel*>())
+            texts << label;
+        for (QLineEdit* box : details->findChildren<QLineEdit*>())
+            texts << box;
+        for (QPushButton* button : details->findChildren<QPushButton*>())
+            texts << button;
+        texts << Grid()->viewport() << Grid()->horizontalHeader();
+        for (QWidget* text : texts) {
+            // The ground is the colour that covers most of the control, the ink what stands out.
+            const QRect area(text->mapTo(details, QPoint(0, 0)), text->size());
+            const QColor ground = Commonest(shown, area.adjusted(2, 2, -2, -2));
+            const QColor ink = StrongestInk(shown, area.adjusted(2, 2, -2, -2), ground);
+            const double ratio = ContrastRatio(ink, ground);
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1 %2: %3 on %4, %5:1")
+                                    .arg(QLatin1String(text->metaObject()->className()),
+                                         text->objectName(), ink.name(), ground.name())
+                                    .arg(ratio)));
+        }
+        if (dark)
+            QVERIFY(RelativeLuminance(Commonest(shown, shown.rect())) < 0.1);
     }
 
     void copy_data() {

@@ -6,16 +6,17 @@
 #   scale     a run at 1x and one with QT_SCALE_FACTOR=2: client areas and the ink heights of the
 #             result, a menu title and a group label double (within 15 %);
 #   dark      a dark colour scheme (the desktop's kdeglobals, read by Qt's KDE theme): the info
-#             panel's text keeps a contrast of at least 4.5:1 on its grey, and the clear
-#             button's C on the button in each of its pictures;
+#             panel's text keeps a contrast of at least 4.5:1 on its grey, the clear button's C
+#             on the button in each of its pictures, and the formula details window turns dark
+#             with readable text;
 #   xwayland  a Wayland session (XDG_SESSION_TYPE=wayland, a headless weston) beside the X
 #             server: the calculator lands on X and docks over the table;
 #   wayland   natively on Wayland (QT_QPA_PLATFORM=wayland, headless weston): places stored
 #             before survive a start and a close.
 #
-# SCREENSHOT_DIR receives calculator-2x.png and table-2x.png (scale), calculator-dark.png and
-# table-dark.png (dark). Exits 0 when every check passed, 1 on the first failed check, 77 when
-# the tools are missing. E2E_KEEP=1 keeps the work folder.
+# SCREENSHOT_DIR receives calculator-2x.png and table-2x.png (scale), calculator-dark.png,
+# details-dark.png and table-dark.png (dark). Exits 0 when every check passed, 1 on the first
+# failed check, 77 when the tools are missing. E2E_KEEP=1 keeps the work folder.
 # Conditions are handed to eval in single quotes, and screen points ("x y") split on purpose.
 # shellcheck disable=SC2016,SC2046
 
@@ -215,6 +216,30 @@ clear_button_reading() {
   ink_contrast $((clear_x + 4)) $((clear_y + 4)) $(($(px 375) - 8)) $(($(px 360) - 8))
 }
 
+# The formula details of the dark run's formula: Ctrl+I, grams typed; the window takes the
+# desktop's dark ground and its text reads on it; Escape closes it again.
+details_dark() {
+  local details dx dy dw dh ratio ink bg face
+  make_active "$calc" "the calculator"
+  xdotool key ctrl+i
+  details=$(xs_find_window '^Formula details$' 90) || fail "Ctrl+I showed no details window"
+  wait_active "$details" "the details window"
+  xdotool type --delay 40 "10"
+  sleep 0.5
+  read -r dx dy < <(xs_client_origin "$details")
+  read -r dw dh < <(xs_client_size "$details")
+  snap
+  face=$(luminance_at $((dx + 2)) $((dy + 2)))
+  awk -v l="$face" 'BEGIN { exit !(l < 0.1) }' || fail "the details are not dark: luminance $face"
+  read -r ratio ink bg < <(ink_contrast "$dx" "$dy" "$dw" "$dh")
+  awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "details: $ink on $bg, $ratio:1"
+  pass "the details are dark (luminance $face), their text $ink on $bg, $ratio:1"
+  screenshot "$details" details-dark.png
+  xdotool key Escape
+  xs_wait_for "$PATIENCE" xs_no_window '^Formula details$' || fail "Escape left the details open"
+  make_active "$calc" "the calculator after the details"
+}
+
 run_dark() {
   step "a dark colour scheme: the info panel keeps readable text"
   # Qt's KDE theme reads the desktop's colours from kdeglobals.
@@ -239,6 +264,7 @@ EOF
   xdotool key Return
   screenshot "$calc" calculator-dark.png
   clear_button_reads
+  details_dark
   open_table_painted 1
   local tx ty tmb ratio ink bg
   read -r tx ty < <(xs_client_origin "$table")
