@@ -1,15 +1,18 @@
 // The keystroke cycle of the calculator window in automatic mode: the formula is written (by the
 // table's write or by a paste over the whole text), the change handling formats it, the engine
 // evaluates it and the result box shows it. The longest texts are the box's limit, in the
-// common shape and in the shapes with the most format runs.
+// common shape and in the shapes with the most format runs. The formula details window's update
+// per keystroke of a typed formula is measured alone, painted, and with the calculator's cycle.
 
 #include "calculator/FormatArmed.h"
+#include "calculator/frmDetails.h"
 #include "calculator/frmTessaro.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
@@ -17,6 +20,7 @@
 namespace {
 
 tessaro::frmTessaro* calculator = nullptr;
+tessaro::frmDetails* details = nullptr;
 
 QString Repeated(const QString& unit, qsizetype length) {
     QString text;
@@ -93,7 +97,40 @@ void BM_PastedWithoutCounts32767(benchmark::State& state) {
     RunCycle(state, Repeated(QStringLiteral("NaCl"), 32767));
 }
 
+// The formula typed key by key: each iteration one more character, from 1 to 60 and again.
+void DetailsKeystrokes(benchmark::State& state, bool paint) {
+    const QString formula = Repeated(QStringLiteral("CuSO4.5H2O(NH4)2Fe(SO4)2"), 60);
+    qsizetype typed = 0;
+    for (auto _ : state) {
+        typed = typed % formula.size() + 1;
+        details->SetFormula(formula.left(typed));
+        if (paint)
+            QCoreApplication::sendPostedEvents(); // the layout requests, the paint of the changes
+    }
+}
+
+void BM_DetailsKeystroke60(benchmark::State& state) {
+    DetailsKeystrokes(state, false);
+}
+
+// The same with what the event loop does next: the layout requests and the paint of what
+// changed.
+void BM_DetailsKeystrokePainted60(benchmark::State& state) {
+    DetailsKeystrokes(state, true);
+}
+
+// The calculator's cycle of BM_TypedFormula60 with the details window following it.
+void BM_TypedFormula60WithDetails(benchmark::State& state) {
+    const auto followed = QObject::connect(calculator, &tessaro::frmTessaro::formulaChanged,
+                                           details, &tessaro::frmDetails::SetFormula);
+    RunCycle(state, Repeated(QStringLiteral("CuSO4.5H2O(NH4)2Fe(SO4)2"), 60));
+    QObject::disconnect(followed);
+}
+
 BENCHMARK(BM_TypedFormula60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DetailsKeystroke60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DetailsKeystrokePainted60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypedFormula60WithDetails)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyAt32766)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeyAtAlternating32766)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PastedText32767)->Unit(benchmark::kMillisecond);
@@ -113,6 +150,12 @@ int main(int argc, char* argv[]) {
     window.findChild<QAction*>(QStringLiteral("mnuAutoCalc"))->trigger();
     window.show();
     calculator = &window;
+    // The details window as the host opens it, grams typed, so the moles follow each keystroke.
+    tessaro::frmDetails follower(&window);
+    follower.show();
+    follower.findChild<QLineEdit*>(QStringLiteral("txtMass"))->setText(QStringLiteral("10"));
+    details = &follower;
+    QCoreApplication::processEvents(); // both windows exposed, so that they paint
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
