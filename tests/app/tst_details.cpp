@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -335,6 +336,26 @@ private slots:
         }
         if (dark)
             QVERIFY(RelativeLuminance(Commonest(shown, shown.rect())) < 0.1);
+    }
+
+    // Under a locale that writes a decimal comma the window writes one, and reads a comma or a
+    // point typed.
+    void amountsInACommaLocale() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+        calculator->SetFormulaText(QStringLiteral("H2O"));
+        frmDetails* details = Open();
+        QVERIFY(details);
+        QCOMPARE(Box("txtMolarMass")->text(), QStringLiteral("18,01534"));
+        TypeInto(Box("txtMass"), QStringLiteral("18,01534"));
+        const QString fromComma = Box("txtMoles")->text();
+        TypeInto(Box("txtMoles"), QStringLiteral("0.5"));
+        const QString fromPoint = Box("txtMass")->text();
+        const QString total = Grid()->item(2, 3)->text();
+        QLocale::setDefault(before);
+        QCOMPARE(fromComma, QStringLiteral("1"));
+        QCOMPARE(fromPoint, QStringLiteral("9,00767"));
+        QCOMPARE(total, QStringLiteral("18,01534"));
     }
 
     void copy_data() {
