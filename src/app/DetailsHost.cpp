@@ -29,6 +29,8 @@ void DetailsHost::ShowDetails() {
         details_->Load();
         details_->SetFormula(calculator_.FormulaText());
     }
+    // A second request brings back a minimized window too.
+    details_->setWindowState(details_->windowState() & ~Qt::WindowMinimized);
     basAPI::ShowAtCorner(details_);
     details_->raise();
     details_->activateWindow();

@@ -22,7 +22,8 @@ public:
     /// Deletes a details window that is still open.
     ~DetailsHost() override;
 
-    /// Loads the details window unless it is loaded, then shows, raises and activates it.
+    /// Loads the details window unless it is loaded, then shows it (restored if minimized),
+    /// raises and activates it.
     void ShowDetails();
     /// Closes the details window if it is loaded; its close stores its place.
     void UnloadDetails();

@@ -179,6 +179,13 @@ private slots:
         QCOMPARE(host->Details(), first.data());
         QVERIFY(QTest::qWaitForWindowActive(first));
         QCOMPARE(DetailsWindows(), 1);
+
+        first->showMinimized();
+        QTRY_VERIFY(first->isMinimized());
+        Activate(calculator.get());
+        QTest::keyClick(calculator.get(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(!first->isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(first));
     }
 
     void opensBesideTheCalculator_data() {
