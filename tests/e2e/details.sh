@@ -53,8 +53,10 @@ open_details() {
   wait_active "$details" "the details window"
 }
 
-# One run of the keyboard path at the given scale factor; sets size_<scale> to the details
-# window's client size.
+# The details window's client size "width height" at each scale factor run.
+declare -A client_size
+
+# One run of the keyboard path at the given scale factor; sets client_size[scale].
 run() {
   local scale=$1 moles
   rm -f "$XDG_CONFIG_HOME/$SETTINGS_NAME"
@@ -108,8 +110,7 @@ run() {
     fail "the copied composition differs: $(diff <(od -c "$XS_WORK/expected") <(od -c "$XS_WORK/composition") | head -20)"
   pass "Ctrl+C copied the composition, tab-separated with CR LF ($(wc -c <"$XS_WORK/composition") bytes)"
 
-  read -r _ _ w h < <(frame_of "$details")
-  eval "size_$scale='$(xs_client_size "$details")'"
+  client_size[$scale]=$(xs_client_size "$details")
   local corner
   corner=$(xs_outer_corner "$details")
 
@@ -132,8 +133,8 @@ xs_session details xdotool xclip xprop xwininfo import
 xdotool mousemove 1270 1010
 run 1
 run 2
-read -r w1 h1 <<<"$size_1"
-read -r w2 h2 <<<"$size_2"
+read -r w1 h1 <<<"${client_size[1]}"
+read -r w2 h2 <<<"${client_size[2]}"
 for pair in "$w1 $w2 width" "$h1 $h2 height"; do
   read -r one two what <<<"$pair"
   awk -v a="$one" -v b="$two" 'BEGIN { exit !(b / a >= 1.7 && b / a <= 2.3) }' ||
