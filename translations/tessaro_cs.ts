@@ -90,15 +90,15 @@
     <name>tessaro::CrystalLegend</name>
     <message>
         <source>cubic, face centred</source>
-        <translation>kubická, plošně centrovaná</translation>
+        <translation>kub. plošně centr.</translation>
     </message>
     <message>
         <source>cubic, body centred</source>
-        <translation>kubická, prostorově centrovaná</translation>
+        <translation>kub. prostor. centr.</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation>diamantová</translation>
+        <translation>diamant</translation>
     </message>
     <message>
         <source>cubic</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>monoclinic</source>
-        <translation>monoklinická</translation>
+        <translation>monoklinní</translation>
     </message>
     <message>
         <source>close crystal structures</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>diamond</source>
-        <translation>diamantová</translation>
+        <translation>diamant</translation>
     </message>
     <message>
         <source>cubic</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>monoclinic</source>
-        <translation>monoklinická</translation>
+        <translation>monoklinní</translation>
     </message>
     <message>
         <source>Tessaro 1.2 ELEMENT INFO:</source>

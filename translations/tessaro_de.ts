@@ -90,15 +90,15 @@
     <name>tessaro::CrystalLegend</name>
     <message>
         <source>cubic, face centred</source>
-        <translation>kubisch flächenzentriert</translation>
+        <translation>kub. flächenzentriert</translation>
     </message>
     <message>
         <source>cubic, body centred</source>
-        <translation>kubisch raumzentriert</translation>
+        <translation>kub. raumzentriert</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation>Diamantstruktur</translation>
+        <translation>Diamant</translation>
     </message>
     <message>
         <source>cubic</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>orthorhombic</source>
-        <translation>orthorhombisch</translation>
+        <translation>orthorhomb.</translation>
     </message>
     <message>
         <source>monoclinic</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>diamond</source>
-        <translation>Diamantstruktur</translation>
+        <translation>Diamant</translation>
     </message>
     <message>
         <source>cubic</source>
