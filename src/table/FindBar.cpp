@@ -86,9 +86,9 @@ bool FindBar::TakeKey(const QKeyEvent& key, bool fromField) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (current_ >= 0) {
-                // The next typing starts a new search; Enter once more adds the element again.
-                field_->selectAll();
                 emit matchEntered(matches_[current_]);
+                // Empty for the next element, and the focus back in it.
+                field_->clear();
             }
             return true;
         default:

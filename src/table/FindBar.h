@@ -35,7 +35,8 @@ public:
 signals:
     /// The element to show: the best match of a new text, or the next or the previous match.
     void matchShown(int element);
-    /// Enter on a match: the element whose symbol goes into the formula.
+    /// Enter on a match: the element whose symbol goes into the formula. The field is emptied
+    /// next, for the next element.
     void matchEntered(int element);
     /// Escape: the bar is to close.
     void closeRequested();

@@ -170,19 +170,20 @@ void TableFindTest::stepsThroughMatchesAndTypesThem() {
 
     Press(Qt::Key_Return);
     QCOMPARE(said, QStringList{"Fe"});
-    QVERIFY(Bar()->isVisible());
     QVERIFY(!cmbElem(window, 25)->isChecked());
-    Press(Qt::Key_Enter, Qt::KeypadModifier); // once more, the same element
-    QCOMPARE(said, (QStringList{"Fe", "Fe"}));
-    // The next typing replaces the text: a new search.
+    // Open still, emptied for the next element, with the typing back in it.
+    QVERIFY(Bar()->isVisible());
+    QCOMPARE(Field()->text(), QString());
+    QCOMPARE(Focused(), Field());
+    Press(Qt::Key_Return);
+    QCOMPARE(said, QStringList{"Fe"});
     Type("o");
-    QCOMPARE(Field()->text(), QStringLiteral("o"));
     QCOMPARE(Focused(), cmbElem(window, 7));
     Press(Qt::Key_Down);
     QCOMPARE(Focused(), cmbElem(window, 75)); // osmium
-    Press(Qt::Key_Return);
-    QCOMPARE(said, (QStringList{"Fe", "Fe", "Os"}));
-    // Editing keys on a button edit the field: "ol" finds lead (olovo), Backspace oxygen again.
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(said, (QStringList{"Fe", "Os"}));
+    // Keys typed on a button edit the field: the l finds lead (olovo), Backspace oxygen again.
     Type("ol");
     QCOMPARE(Focused(), cmbElem(window, 81));
     Press(Qt::Key_Backspace);
