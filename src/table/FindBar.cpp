@@ -31,6 +31,9 @@ bool EditsText(const QKeyEvent& key) {
     }
 }
 
+// Width of the frame that says nothing was found, and of the room left for it around the field.
+constexpr int NotFoundFrameTwips = 30;
+
 QColor Mixed(const QColor& base, const QColor& tint, qreal share) {
     return QColor::fromRgbF(float(base.redF() * (1 - share) + tint.redF() * share),
                             float(base.greenF() * (1 - share) + tint.greenF() * share),
@@ -55,9 +58,9 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     field_->setToolTip(
         tr("Symbol, atomic number or the beginning of an English, Czech or Latin name"));
     auto* row = new QHBoxLayout(this);
-    // Room around the field for the frame that says nothing was found.
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(6);
+    const int frame = TwipsToPixels(NotFoundFrameTwips);
+    row->setContentsMargins(frame, frame, frame, frame);
+    row->setSpacing(TwipsToPixels(90));
     row->addWidget(label_);
     row->addWidget(field_, 1);
     connect(field_, &QLineEdit::textChanged, this, &FindBar::Search);
@@ -66,7 +69,6 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
 
 void FindBar::Open() {
     show();
-    raise();
     field_->setFocus(Qt::ShortcutFocusReason);
     field_->selectAll();
 }
@@ -151,8 +153,10 @@ void FindBar::paintEvent(QPaintEvent*) {
     if (!notFound_)
         return;
     QPainter painter(this);
-    painter.setPen(QPen(NotFoundColor(), 2));
-    painter.drawRect(QRectF(field_->geometry()).adjusted(-1, -1, 1, 1));
+    const qreal width = TwipsToPixels(NotFoundFrameTwips);
+    painter.setPen(QPen(NotFoundColor(), width));
+    const qreal half = width / 2;
+    painter.drawRect(QRectF(field_->geometry()).adjusted(-half, -half, half, half));
 }
 
 } // namespace tessaro
