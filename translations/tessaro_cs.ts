@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>tessaro::FindBar</name>
+    <message>
+        <source>Find element:</source>
+        <translation>Najít prvek:</translation>
+    </message>
+    <message>
+        <source>Symbol, atomic number or the beginning of an English, Czech or Latin name</source>
+        <translation>Značka, protonové číslo nebo začátek anglického, českého či latinského názvu</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>žádný prvek nenalezen</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::InfoPanel</name>
     <message>
         <source>latin name: </source>
@@ -615,6 +630,10 @@
     <message>
         <source>Select Color: %1</source>
         <translation>Vyberte barvu: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find element...</source>
+        <translation>&amp;Najít prvek...</translation>
     </message>
 </context>
 <context>

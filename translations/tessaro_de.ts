@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>tessaro::FindBar</name>
+    <message>
+        <source>Find element:</source>
+        <translation>Element suchen:</translation>
+    </message>
+    <message>
+        <source>Symbol, atomic number or the beginning of an English, Czech or Latin name</source>
+        <translation>Symbol, Ordnungszahl oder Anfang des englischen, tschechischen oder lateinischen Namens</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>kein Element gefunden</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::InfoPanel</name>
     <message>
         <source>latin name: </source>
@@ -615,6 +630,10 @@
     <message>
         <source>Select Color: %1</source>
         <translation>Farbe auswählen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find element...</source>
+        <translation>Element &amp;suchen...</translation>
     </message>
 </context>
 <context>
