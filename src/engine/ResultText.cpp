@@ -16,14 +16,16 @@ constexpr int LargestPlainExponent = 6;
 } // namespace
 
 std::string FormatMass(float mass, std::string_view decimalSeparator) {
-    // Seven significant digits of the exact value of the float, rounded to nearest: the same text
-    // as printf's "%.6e", whose exponent already accounts for a carry such as
-    // 9999999.5 -> 1.000000e+07.
+    return FormatNumber(static_cast<double>(mass), decimalSeparator);
+}
+
+std::string FormatNumber(double value, std::string_view decimalSeparator) {
+    // Seven significant digits of the exact value, rounded to nearest: the same text as printf's
+    // "%.6e", whose exponent already accounts for a carry such as 9999999.5 -> 1.000000e+07.
     char scientific[32];
-    const char* const end =
-        std::to_chars(scientific, scientific + sizeof scientific, static_cast<double>(mass),
-                      std::chars_format::scientific, SignificantDigits - 1)
-            .ptr;
+    const char* const end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                          std::chars_format::scientific, SignificantDigits - 1)
+                                .ptr;
     const char* const e = std::find(static_cast<const char*>(scientific), end, 'e');
     char digits[SignificantDigits + 1];
     std::size_t count = 0;

@@ -85,6 +85,8 @@ private slots:
     void formatMass_data();
     void formatMass();
     void formatMassAgreesWithPrintf();
+    void formatNumber_data();
+    void formatNumber();
     void hostileText();
     void plainFormula_data();
     void plainFormula();
@@ -670,6 +672,34 @@ void EngineTest::formatMassAgreesWithPrintf() {
                                  .arg(QString::fromStdString(fast))
                                  .arg(QString::fromStdString(PrintfMass(mass, separator)))));
     }
+}
+
+void EngineTest::formatNumber_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+
+    // Zero, and values that a float would carry to another text or not at all.
+    QTest::newRow("zero") << 0.0 << "."
+                          << "0";
+    QTest::newRow("just below one rounds up") << 0.9999999553 << "."
+                                              << "1";
+    QTest::newRow("comma, finer than a float") << 2.00000055 << ","
+                                               << "2,000001";
+    QTest::newRow("beyond the largest float") << 1e39 << "."
+                                              << "1E+39";
+    QTest::newRow("three exponent digits") << 1.5e300 << ","
+                                           << "1,5E+300";
+    QTest::newRow("below the smallest float") << 2.5e-50 << "."
+                                              << "2.5E-50";
+}
+
+void EngineTest::formatNumber() {
+    QFETCH(double, value);
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(basTestChem::FormatNumber(value, separator.toStdString())),
+             text);
 }
 
 void EngineTest::hostileText() {
