@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Amounts.h"
 #include "CliTexts.h"
 #include "engine/basTestChem.h"
 #include "platform/CommandLineText.h"
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
 
@@ -71,9 +74,9 @@ private:
     std::string buffer_;
 };
 
-// Writes one message line; the text of CliTextIn with its placeholder filled.
-void Complain(int errFd, std::string_view text, std::string_view value) {
-    const std::string message = Filled(text, {value}) + '\n';
+// Writes one message line; the text of CliTextIn with its placeholders filled.
+void Complain(int errFd, std::string_view text, std::initializer_list<std::string_view> values) {
+    const std::string message = Filled(text, values) + '\n';
     // Standard error is the last resort: a failure to write there cannot be reported anywhere.
     [[maybe_unused]] const ssize_t ignored = ::write(errFd, message.data(), message.size());
 }
@@ -81,6 +84,7 @@ void Complain(int errFd, std::string_view text, std::string_view value) {
 struct Options {
     bool explain = false;
     bool composition = false;
+    std::vector<Amount> amounts; // one column each after a mass, in the order given
     std::string separator;
 };
 
@@ -116,6 +120,12 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, O
     if (options.explain && failed) {
         out.Write('\t');
         out.Write(basTestChem::ReasonText(formula, evaluation));
+    }
+    if (!failed) {
+        for (const Amount& amount : options.amounts) {
+            out.Write('\t');
+            out.Write(AmountText(amount, evaluation.weight, options.separator));
+        }
     }
     out.Write('\n');
     if (options.composition && !failed)
@@ -279,14 +289,35 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
     const auto finish = [&](int code) {
         if (!out.Flush()) {
             Complain(errFd, CliTextIn(CliText::CannotWriteOutput, language),
-                     std::strerror(out.Error()));
+                     {std::strerror(out.Error())});
             return int{ExitOutputError};
         }
         return code;
     };
-    for (const std::string& arg : args) {
+    options.separator = LocaleDecimalSeparator();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // "--grams G" or "--grams=G", and the same for --moles.
+        const std::string_view name = std::string_view(arg).substr(0, arg.find('='));
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             formulas.push_back(arg);
+        } else if (name == "--grams" || name == "--moles") {
+            std::string_view number;
+            if (name.size() < arg.size())
+                number = std::string_view(arg).substr(name.size() + 1);
+            else if (i + 1 < args.size())
+                number = args[++i];
+            const std::optional<double> value = ReadAmount(number, options.separator);
+            if (!value) {
+                if (number.empty())
+                    Complain(errFd, CliTextIn(CliText::AmountMissing, language), {name});
+                else
+                    Complain(errFd, CliTextIn(CliText::AmountUnreadable, language),
+                             {name, basTestChem::FormatNumber(MaxAmount), number});
+                return ExitUsage;
+            }
+            options.amounts.push_back(
+                {name == "--grams" ? Amount::Unit::Grams : Amount::Unit::Moles, *value});
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--explain") {
@@ -302,14 +333,13 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
             out.Write('\n');
             return finish(ExitAllRead);
         } else {
-            Complain(errFd, CliTextIn(CliText::UnknownOption, language), arg);
+            Complain(errFd, CliTextIn(CliText::UnknownOption, language), {arg});
             const std::string_view usage = CliTextIn(CliText::Usage, language);
             [[maybe_unused]] const ssize_t ignored = ::write(errFd, usage.data(), usage.size());
             return ExitUsage;
         }
     }
 
-    options.separator = LocaleDecimalSeparator();
     bool allRead = true;
     if (!formulas.empty()) {
         for (const std::string& formula : formulas) {
@@ -329,7 +359,7 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
     if (code == ExitOutputError)
         return code;
     if (readError != 0) {
-        Complain(errFd, CliTextIn(CliText::CannotReadInput, language), std::strerror(readError));
+        Complain(errFd, CliTextIn(CliText::CannotReadInput, language), {std::strerror(readError)});
         return ExitReadError;
     }
     return code;

@@ -1,6 +1,7 @@
 // End-to-end runs of the tessaro-mw program: arguments, standard input, options, exit codes,
-// the user's decimal separator, real special files as input and output, and the help and messages
-// in the user's language beside results that never change with it.
+// the user's decimal separator, real special files as input and output, the help and messages
+// in the user's language beside results that never change with it, and the amount columns of
+// --grams and --moles.
 
 #include <QtTest>
 
@@ -31,6 +32,12 @@ private slots:
     void commaLocale();
     void languages_data();
     void languages();
+    void amounts_data();
+    void amounts();
+    void badAmounts_data();
+    void badAmounts();
+    void amountsInHelp_data();
+    void amountsInHelp();
 
 private:
     struct Run {
@@ -481,6 +488,190 @@ void CliTest::languages() {
     QVERIFY2(run.exitCode == exitCode, said.constData());
     QVERIFY2(matches(run.out, out), said.constData());
     QVERIFY2(matches(run.err, err), said.constData());
+}
+
+// Whether a locale can be set here; the tests of other locales skip where it is missing.
+static bool LocaleInstalled(const QString& locale) {
+    const QByteArray name = locale.toLatin1();
+    const bool installed = std::setlocale(LC_NUMERIC, name.constData()) != nullptr;
+    std::setlocale(LC_NUMERIC, "C");
+    return installed;
+}
+
+void CliTest::amounts_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input"); // standard input, read when no formula is given
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    const QString c = QStringLiteral("C");
+    const QString german = QStringLiteral("de_DE.UTF-8");
+
+    // The water's mass as written: the float behind it is 18.0153408, and the quotient
+    // 0.99999996 rounds to one at seven digits.
+    QTest::newRow("grams of water as written are one mole")
+        << QStringList{"--grams", "18.01534", "H2O"} << QByteArray() << c << 0
+        << QByteArray("18.01534\t1\n");
+    QTest::newRow("two moles double the mass") << QStringList{"--moles", "2", "H2O"} << QByteArray()
+                                               << c << 0 << QByteArray("18.01534\t36.03068\n");
+    QTest::newRow("number after an equals sign")
+        << QStringList{"--grams=100", "--moles=0.5", "CuSO4.5H2O"} << QByteArray() << c << 0
+        << QByteArray("249.6783\t0.4005154\t124.8392\n");
+    QTest::newRow("columns in the order given")
+        << QStringList{"--moles", "0.5", "--grams", "100", "CuSO4.5H2O"} << QByteArray() << c << 0
+        << QByteArray("249.6783\t124.8392\t0.4005154\n");
+    QTest::newRow("a repeated option adds a column")
+        << QStringList{"--grams", "1", "--grams=2", "H"} << QByteArray() << c << 0
+        << QByteArray("1.00797\t0.992093\t1.984186\n");
+    QTest::newRow("zero grams") << QStringList{"--grams", "0", "H2O"} << QByteArray() << c << 0
+                                << QByteArray("18.01534\t0\n");
+    QTest::newRow("a point alone before the digits")
+        << QStringList{"--grams", ".5", "H"} << QByteArray() << c << 0
+        << QByteArray("1.00797\t0.4960465\n");
+    QTest::newRow("exponent in, exponent out")
+        << QStringList{"--moles", "1E+06", "CuSO4.5H2O"} << QByteArray() << c << 0
+        << QByteArray("249.6783\t2.496783E+08\n");
+    QTest::newRow("small amount with a small exponent")
+        << QStringList{"--grams", "1.5e-3", "Lw99999"} << QByteArray() << c << 0
+        << QByteArray("2.599974E+07\t5.769288E-11\n");
+    QTest::newRow("the largest amount, past the range of a float")
+        << QStringList{"--moles", "1E+30", "99999Lw99999"} << QByteArray() << c << 0
+        << QByteArray("2.599948E+12\t2.599948E+42\n");
+    QTest::newRow("decimal comma under de_DE")
+        << QStringList{"--grams", "18,01534", "H2O"} << QByteArray() << german << 0
+        << QByteArray("18,01534\t1\n");
+    QTest::newRow("a point is read under de_DE too")
+        << QStringList{"--moles", "0.5", "H2O"} << QByteArray() << german << 0
+        << QByteArray("18,01534\t9,00767\n");
+    QTest::newRow("comma and exponent under de_DE")
+        << QStringList{"--moles=1,5E+03", "H2O"} << QByteArray() << german << 0
+        << QByteArray("18,01534\t27023,01\n");
+    QTest::newRow("input errors and empty lines get no column")
+        << QStringList{"--grams", "1", "H2O", "Ku", "", "H0"} << QByteArray() << c << 1
+        << QByteArray("18.01534\t0.05550825\ninput error\n\ninput error\n");
+    QTest::newRow("explain keeps the reason alone")
+        << QStringList{"--explain", "--moles", "2", "NaQ", "H2O"} << QByteArray() << c << 1
+        << QByteArray("input error\tunknown symbol at position 3\n18.01534\t36.03068\n");
+    QTest::newRow("composition lines stay as they are")
+        << QStringList{"--composition", "--grams", "100", "CuSO4.5H2O", "Ku"} << QByteArray() << c
+        << 1
+        << QByteArray("249.6783\t0.4005154\nCu\t1\t25.45\nS\t1\t12.84\nO\t9\t57.67\n"
+                      "H\t10\t4.04\ninput error\n");
+    QTest::newRow("standard input")
+        << QStringList{"--grams", "36.03068"} << QByteArray("H2O\r\n\nKu\n2H2O") << c << 1
+        << QByteArray("18.01534\t2\n\ninput error\n36.03068\t1\n");
+    QTest::newRow("standard input under de_DE, explained and composed")
+        << QStringList{"--explain", "--composition", "--moles", "0,25"} << QByteArray("NaCl\nNaQ\n")
+        << german << 1
+        << QByteArray("58,4428\t14,6107\nNa\t1\t39,34\nCl\t1\t60,66\n"
+                      "input error\tunknown symbol at position 3\n");
+    QTest::newRow("after -- an option is a formula")
+        << QStringList{"--moles", "1", "--", "--grams"} << QByteArray() << c << 1
+        << QByteArray("input error\n");
+}
+
+void CliTest::amounts() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, locale);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    if (!LocaleInstalled(locale))
+        QSKIP("the locale is not installed here");
+    const Run run = Start(args, input, locale);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void CliTest::badAmounts_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("locale"); // of the numbers and of the message
+    QTest::addColumn<QByteArray>("err");
+    const QString c = QStringLiteral("C");
+    const auto unreadable = [](const char* option, const char* number) {
+        return QByteArray("tessaro-mw: ") + option + " needs a number from 0 to 1E+30, not \"" +
+               number + "\"\n";
+    };
+
+    QTest::newRow("no number at the end")
+        << QStringList{"H2O", "--grams"} << c << QByteArray("tessaro-mw: --grams needs a number\n");
+    QTest::newRow("empty after an equals sign")
+        << QStringList{"--moles=", "H2O"} << c
+        << QByteArray("tessaro-mw: --moles needs a number\n");
+    QTest::newRow("empty argument") << QStringList{"--grams", "", "H2O"} << c
+                                    << QByteArray("tessaro-mw: --grams needs a number\n");
+    QTest::newRow("a word") << QStringList{"--grams", "abc", "H2O"} << c
+                            << unreadable("--grams", "abc");
+    QTest::newRow("negative") << QStringList{"--moles", "-1", "H2O"} << c
+                              << unreadable("--moles", "-1");
+    QTest::newRow("negative zero")
+        << QStringList{"--grams=-0", "H2O"} << c << unreadable("--grams", "-0");
+    QTest::newRow("plus sign") << QStringList{"--grams", "+2", "H2O"} << c
+                               << unreadable("--grams", "+2");
+    QTest::newRow("infinity") << QStringList{"--moles", "inf", "H2O"} << c
+                              << unreadable("--moles", "inf");
+    QTest::newRow("not a number") << QStringList{"--grams", "nan", "H2O"} << c
+                                  << unreadable("--grams", "nan");
+    QTest::newRow("above the largest amount") << QStringList{"--moles", "1.000001E+30", "H2O"} << c
+                                              << unreadable("--moles", "1.000001E+30");
+    QTest::newRow("beyond a double")
+        << QStringList{"--grams", "1e400", "H2O"} << c << unreadable("--grams", "1e400");
+    QTest::newRow("trailing unit")
+        << QStringList{"--grams", "2g", "H2O"} << c << unreadable("--grams", "2g");
+    QTest::newRow("leading space")
+        << QStringList{"--grams", " 2", "H2O"} << c << unreadable("--grams", " 2");
+    QTest::newRow("exponent without digits")
+        << QStringList{"--grams", "1e", "H2O"} << c << unreadable("--grams", "1e");
+    QTest::newRow("hexadecimal") << QStringList{"--grams", "0x10", "H2O"} << c
+                                 << unreadable("--grams", "0x10");
+    QTest::newRow("comma where the point is the separator")
+        << QStringList{"--grams", "1,5", "H2O"} << c << unreadable("--grams", "1,5");
+    QTest::newRow("the next option is taken as the number")
+        << QStringList{"--grams", "--explain", "H2O"} << c << unreadable("--grams", "--explain");
+    QTest::newRow("two decimal marks, in German")
+        << QStringList{"--grams", "1,5.3", "H2O"} << QStringLiteral("de_DE.UTF-8")
+        << QByteArray("tessaro-mw: die Option --grams braucht eine Zahl von 0 bis 1E+30, "
+                      "nicht „1,5.3“\n");
+    QTest::newRow("negative, in Czech")
+        << QStringList{"--moles=-2", "H2O"} << QStringLiteral("cs_CZ.UTF-8")
+        << QByteArray("tessaro-mw: přepínač --moles potřebuje číslo od 0 do 1E+30, ne „-2“\n");
+    QTest::newRow("no number, in Czech")
+        << QStringList{"H2O", "--moles"} << QStringLiteral("cs_CZ.UTF-8")
+        << QByteArray("tessaro-mw: za přepínačem --moles chybí číslo\n");
+    QTest::newRow("no number, in German")
+        << QStringList{"--grams=", "H2O"} << QStringLiteral("de_DE.UTF-8")
+        << QByteArray("tessaro-mw: nach der Option --grams fehlt eine Zahl\n");
+}
+
+void CliTest::badAmounts() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, err);
+    if (!LocaleInstalled(locale))
+        QSKIP("the locale is not installed here");
+    // Nothing is evaluated: the formula after the bad number gives no line either.
+    const Run run = Start(args, "H2O\n", locale);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.exitCode, 2);
+}
+
+void CliTest::amountsInHelp_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << QStringLiteral("C");
+    QTest::newRow("Czech") << QStringLiteral("cs_CZ.UTF-8");
+    QTest::newRow("German") << QStringLiteral("de_DE.UTF-8");
+}
+
+void CliTest::amountsInHelp() {
+    QFETCH(QString, locale);
+    if (!LocaleInstalled(locale))
+        QSKIP("the locale is not installed here");
+    const Run run = Start({QStringLiteral("--help")}, {}, locale);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("\n  --grams G       ") && run.out.contains("\n  --moles N       "),
+             run.out.constData());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,10 +19,10 @@ Q_DECLARE_METATYPE(Failure)
 
 namespace {
 
-// The mass text built from printf's "%.6e", as the result box has always written it.
-std::string PrintfMass(float mass, const std::string& separator) {
+// The text built from printf's "%.6e", as the result box has always written a mass.
+std::string PrintfNumber(double value, const std::string& separator) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(mass));
+    std::snprintf(buffer, sizeof buffer, "%.6e", value);
     const std::string text(buffer);
     const std::size_t e = text.find('e');
     const int exponent = std::atoi(buffer + e + 1);
@@ -85,6 +86,9 @@ private slots:
     void formatMass_data();
     void formatMass();
     void formatMassAgreesWithPrintf();
+    void formatNumber_data();
+    void formatNumber();
+    void formatNumberAgreesWithPrintf();
     void hostileText();
     void plainFormula_data();
     void plainFormula();
@@ -664,11 +668,70 @@ void EngineTest::formatMassAgreesWithPrintf() {
                                : ordinary(random);
         const std::string separator = i % 3 == 0 ? "," : ".";
         const std::string fast = basTestChem::FormatMass(mass, separator);
-        if (fast != PrintfMass(mass, separator))
+        if (fast != PrintfNumber(mass, separator))
             QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
                                  .arg(double(mass), 0, 'g', 9)
                                  .arg(QString::fromStdString(fast))
-                                 .arg(QString::fromStdString(PrintfMass(mass, separator)))));
+                                 .arg(QString::fromStdString(PrintfNumber(mass, separator)))));
+    }
+}
+
+void EngineTest::formatNumber_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+
+    // Zero, and values that a float would carry to another text or not at all.
+    QTest::newRow("zero") << 0.0 << "."
+                          << "0";
+    QTest::newRow("just below one rounds up") << 0.9999999553 << "."
+                                              << "1";
+    QTest::newRow("comma, finer than a float") << 2.00000055 << ","
+                                               << "2,000001";
+    QTest::newRow("beyond the largest float") << 1e39 << "."
+                                              << "1E+39";
+    QTest::newRow("three exponent digits") << 1.5e300 << ","
+                                           << "1,5E+300";
+    QTest::newRow("below the smallest float") << 2.5e-50 << "."
+                                              << "2.5E-50";
+}
+
+void EngineTest::formatNumber() {
+    QFETCH(double, value);
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(basTestChem::FormatNumber(value, separator.toStdString())),
+             text);
+}
+
+void EngineTest::formatNumberAgreesWithPrintf() {
+    // Doubles of every exponent; quotients such as amounts give; and exact halves at the seventh
+    // digit with their neighbours, where arithmetic alone cannot tell which way to round.
+    std::mt19937_64 random(20261214);
+    std::uniform_real_distribution<double> ordinary(0.001, 1000.0);
+    std::uniform_int_distribution<int> sevenDigits(1000000, 9999999);
+    std::uniform_int_distribution<int> power(0, 12);
+    for (int i = 0; i < 1000000; ++i) {
+        double value = 0.0;
+        switch (i % 3) {
+        case 0:
+            value = std::bit_cast<double>(random() % 0x7ff0000000000000u);
+            break;
+        case 1:
+            value = ordinary(random) / ordinary(random);
+            break;
+        default:
+            value = (sevenDigits(random) + 0.5) * std::pow(10.0, power(random));
+            value = i % 4 == 0 ? value : std::nextafter(value, i % 4 == 1 ? 0.0 : HUGE_VAL);
+            break;
+        }
+        const std::string separator = i % 5 == 0 ? "," : ".";
+        const std::string fast = basTestChem::FormatNumber(value, separator);
+        if (fast != PrintfNumber(value, separator))
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                 .arg(value, 0, 'g', 17)
+                                 .arg(QString::fromStdString(fast))
+                                 .arg(QString::fromStdString(PrintfNumber(value, separator)))));
     }
 }
 
