@@ -14,6 +14,8 @@ enum class CliText {
     UnknownOption,     ///< %1 the option
     CannotWriteOutput, ///< %1 the system's reason
     CannotReadInput,   ///< %1 the system's reason
+    UnknownWeights,    ///< %1 the value given to --weights
+    WeightTables,      ///< the help's note on the two tables; %1 the elements they differ in
     Count,
 };
 
