@@ -226,12 +226,12 @@ void frmTessaro::Load() {
     SetLeftTwips(qRound(ReadPlace(SectionProfile, KeyCLeft)));
     SetTopTwips(qRound(ReadPlace(SectionProfile, KeyCTop)));
     KeepOnScreen(this);
+    autoCalc_ = ReadBool(SectionProfile, KeyAuto);
     const std::optional<bool> standard = ReadStoredBool(SectionProfile, KeyStandard);
     weightsStored_ = standard.has_value();
     weights_ = standard.value_or(false) ? basTestChem::WeightSet::Standard
                                         : basTestChem::WeightSet::Classic;
     mnuStandard->setChecked(weights_ == basTestChem::WeightSet::Standard);
-    autoCalc_ = ReadBool(SectionProfile, KeyAuto);
     if (autoCalc_)
         SwitchAutoCalc(mnuAutoCalc->isChecked());
 }

@@ -29,7 +29,8 @@ class frmTessaro : public QMainWindow {
 public:
     explicit frmTessaro(QWidget* parent = nullptr);
 
-    /// The load sequence: arms the formatting, restores the place and the automatic mode.
+    /// The load sequence: arms the formatting, restores the place, the weight table and the
+    /// automatic mode.
     void Load();
 
     /// The plain text of the formula box.
