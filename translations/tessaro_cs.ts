@@ -18,6 +18,10 @@
         <source>input error</source>
         <translation>chyba vstupu</translation>
     </message>
+    <message>
+        <source>standard atomic weights (IUPAC 2021)</source>
+        <translation>standardní atomové hmotnosti (IUPAC 2021)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::ColorMenu</name>
@@ -709,6 +713,10 @@
     <message>
         <source>Exit Tessaro?</source>
         <translation>Ukončit Tessaro?</translation>
+    </message>
+    <message>
+        <source>Standard atomic &amp;weights</source>
+        <translation>Standardní atomové &amp;hmotnosti</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,10 @@
         <source>input error</source>
         <translation>Eingabefehler</translation>
     </message>
+    <message>
+        <source>standard atomic weights (IUPAC 2021)</source>
+        <translation>Standard-Atommassen (IUPAC 2021)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::ColorMenu</name>
@@ -709,6 +713,10 @@
     <message>
         <source>Exit Tessaro?</source>
         <translation>Tessaro beenden?</translation>
+    </message>
+    <message>
+        <source>Standard atomic &amp;weights</source>
+        <translation>&amp;Standard-Atommassen</translation>
     </message>
 </context>
 </TS>

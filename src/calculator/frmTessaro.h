@@ -3,10 +3,13 @@
 // The calculator window. frmTessaro owns the formula box (FormulaBox), the result box and the
 // picture buttons (PictureButton). Every change of the formula runs FormatFormula, guarded by
 // FormatArmed, and in automatic mode the calculation (FormulaText's CalculationFor: one
-// evaluation by the engine gives the result box's mass or "input error" and its tool tip, the
-// composition or why and where the formula failed). The box keeps the steps of its text that undo
-// takes back (FormulaHistory). The app's TableHost appends the periodic table's input to the
-// formula and docks the window through the public methods.
+// evaluation by the engine, with the classic or the standard weight table, gives the result
+// box's mass or "input error" and its tool tip, the composition or why and where the formula
+// failed). The box keeps the steps of its text that undo takes back (FormulaHistory). The app's
+// TableHost appends the periodic table's input to the formula and docks the window through the
+// public methods.
+
+#include "engine/WeightEntries.h"
 
 #include <QMainWindow>
 
@@ -26,7 +29,8 @@ class frmTessaro : public QMainWindow {
 public:
     explicit frmTessaro(QWidget* parent = nullptr);
 
-    /// The load sequence: arms the formatting, restores the place and the automatic mode.
+    /// The load sequence: arms the formatting, restores the place, the weight table and the
+    /// automatic mode.
     void Load();
 
     /// The plain text of the formula box.
@@ -67,6 +71,7 @@ private:
     void rtbVzorec_Change();
     void rtbVzorec_PointerMoved();
     void mnuAutoCalc_Triggered(bool checked);
+    void mnuStandard_Triggered(bool checked);
     void mnuExit_Click();
     void mnuBasic_Click();
     void mnuAbout_Click();
@@ -91,6 +96,7 @@ private:
     QAction* mnuCalculate;   // calculate
     QAction* mnuTable;       // show the table
     QAction* mnuAutoCalc;    // automatic mode, checked while on
+    QAction* mnuStandard;    // standard atomic weights, checked while chosen
     QAction* mnuExit;        // the exit question
     QMenu* mnuFormula;       // hidden "&Edit" menu
     QAction* mnuFCut;        // inactive cut item
@@ -100,6 +106,9 @@ private:
     QAction* mnuBasic;       // help window
     QAction* mnuAbout;       // About window
     bool autoCalc_ = false;  // automatic mode
+    // weight table of the calculations
+    basTestChem::WeightSet weights_ = basTestChem::WeightSet::Classic;
+    bool weightsStored_ = false; // the store held a choice of table when the window loaded
 };
 
 } // namespace tessaro

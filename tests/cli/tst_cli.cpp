@@ -38,6 +38,9 @@ private slots:
     void badAmounts();
     void amountsInHelp_data();
     void amountsInHelp();
+    void weightTablesInHelp_data();
+    void weightTablesInHelp();
+    void manPageListsTheHelpsElements();
 
 private:
     struct Run {
@@ -139,6 +142,28 @@ void CliTest::arguments_data() {
         << QByteArray("input error\tunknown character at position 1\n");
     QTest::newRow("formula after --")
         << QStringList{"--", "--x"} << 1 << QByteArray("input error\n");
+    QTest::newRow("standard weights")
+        << QStringList{"--weights=standard", "H2O", "SrCl2.6H2O", "Tc2O7", "Ku"} << 1
+        << QByteArray("18.015\n266.61\n305.993\ninput error\n");
+    QTest::newRow("classic weights named")
+        << QStringList{"--weights=classic", "SrCl2.6H2O"} << 0 << QByteArray("266.3181\n");
+    QTest::newRow("the last table named counts")
+        << QStringList{"--weights=standard", "--weights=classic", "H2O"} << 0
+        << QByteArray("18.01534\n");
+    QTest::newRow("standard composition")
+        << QStringList{"--composition", "--weights=standard", "SrCl2.6H2O"} << 0
+        << QByteArray("266.61\nSr\t1\t32.86\nCl\t2\t26.59\nH\t12\t4.54\nO\t6\t36.01\n");
+    QTest::newRow("standard weights, explained error")
+        << QStringList{"--weights=standard", "--explain", "Lr"} << 1
+        << QByteArray("input error\tunknown symbol at position 1\n");
+    QTest::newRow("unknown weight table")
+        << QStringList{"--weights=iupac", "H2O"} << 2 << QByteArray();
+    QTest::newRow("table names are lower case")
+        << QStringList{"--weights=Standard", "H2O"} << 2 << QByteArray();
+    QTest::newRow("weights without a table")
+        << QStringList{"--weights", "H2O"} << 2 << QByteArray();
+    QTest::newRow("table after --")
+        << QStringList{"--", "--weights=standard"} << 1 << QByteArray("input error\n");
 }
 
 void CliTest::arguments() {
@@ -156,6 +181,9 @@ void CliTest::standardInput() {
     const Run run = Start({}, "H2O\r\n\nCuSO4 5H2O \nKu\n2H2O");
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray("18.01534\n\n249.6783\ninput error\n36.03068\n"));
+    const Run standard = Start({QStringLiteral("--weights=standard")}, "H2O\nCuSO4 5H2O\n");
+    QCOMPARE(standard.exitCode, 0);
+    QCOMPARE(standard.out, QByteArray("18.015\n249.677\n"));
 
     for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const Run help = Start({option});
@@ -465,6 +493,27 @@ void CliTest::languages_data() {
         << QByteArray("18.01534\ninput error\tunknown symbol at position 1\n") << QByteArray();
     QTest::newRow("version in Czech") << QStringLiteral(R"("$0" -V)") << czechPoint << 0
                                       << QByteArray("tessaro-mw 1.2.18\n") << QByteArray();
+
+    QTest::newRow("unknown weight table")
+        << QStringLiteral(R"("$0" --weights=iupac H2O)") << Variables{{"LANG", "C.UTF-8"}} << 2
+        << QByteArray()
+        << QByteArray("tessaro-mw: unknown weight table \"iupac\": use --weights=classic or "
+                      "--weights=standard\nusage: tessaro-mw [--explain] [--composition] "
+                      "[FORMULA...]\n...");
+    QTest::newRow("no weight table in Czech")
+        << QStringLiteral(R"("$0" --weights H2O)") << Variables{{"LANG", cs}} << 2 << QByteArray()
+        << QByteArray("tessaro-mw: neznámá tabulka hmotností „“: použijte --weights=classic nebo "
+                      "--weights=standard\n") +
+               czech;
+    QTest::newRow("unknown weight table in German")
+        << QStringLiteral(R"("$0" --weights=%1 H2O)") << Variables{{"LANG", de}} << 2
+        << QByteArray()
+        << QByteArray("tessaro-mw: unbekannte Atommassentabelle „%1“: --weights=classic oder "
+                      "--weights=standard angeben\n") +
+               german;
+    QTest::newRow("standard weights in German")
+        << QStringLiteral(R"("$0" --weights=standard CuSO4.5H2O)") << germanPoint << 0
+        << QByteArray("249.677\n") << QByteArray();
 }
 
 void CliTest::languages() {
@@ -672,6 +721,68 @@ void CliTest::amountsInHelp() {
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("\n  --grams G       ") && run.out.contains("\n  --moles N       "),
              run.out.constData());
+void CliTest::weightTablesInHelp_data() {
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QByteArray>("note");  // the first words of the note on the tables
+    QTest::addColumn<QByteArray>("first"); // the list's first line
+    QTest::addColumn<QByteArray>("last");  // and its last
+
+    QTest::newRow("English") << Variables{{"LC_ALL", "C"}}
+                             << QByteArray("The classic table is the program's own.")
+                             << QByteArray("  Li  6.939    6.94    Ne 20.183   20.18    Mg 24.312  "
+                                           "24.305")
+                             << QByteArray("  Pa    231  231.04    Es    254     252    Lw    260  "
+                                           "   262");
+    // The weights are numbers: they take the decimal separator of LC_NUMERIC.
+    QTest::newRow("Czech, numbers as in C")
+        << Variables{{"LANG", "cs_CZ.UTF-8"}, {"LC_NUMERIC", "C"}}
+        << QByteArray("Tabulka classic je vlastní tabulka programu.")
+        << QByteArray("  Li  6.939    6.94    Ne 20.183   20.18    Mg 24.312  24.305")
+        << QByteArray("  Pa    231  231.04    Es    254     252    Lw    260     262");
+    QTest::newRow("German") << Variables{{"LANG", "de_DE.UTF-8"}}
+                            << QByteArray("Die Tabelle classic ist die eigene des Programms.")
+                            << QByteArray("  Li  6,939    6,94    Ne 20,183   20,18    Mg 24,312  "
+                                          "24,305")
+                            << QByteArray("  Pa    231  231,04    Es    254     252    Lw    260  "
+                                          "   262");
+}
+
+void CliTest::weightTablesInHelp() {
+    QFETCH(Variables, variables);
+    QFETCH(QByteArray, note);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, last);
+    if (first.contains(',') && std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        QSKIP("the de_DE.UTF-8 locale is not installed here");
+    std::setlocale(LC_NUMERIC, "C");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
+        environment.insert(variable.key(), variable.value());
+    const Run run = Shell(QStringLiteral(R"("$0" --help)"), environment);
+    QCOMPARE(run.exitCode, 0);
+    // The note follows the usage text and ends the help with the list, seven lines of three.
+    const qsizetype at = run.out.indexOf(note);
+    QVERIFY2(at > 0, run.out.constData());
+    const QList<QByteArray> lines = run.out.mid(at).split('\n');
+    QCOMPARE(lines.last(), QByteArray());
+    const qsizetype firstLine = lines.indexOf(first);
+    QVERIFY2(firstLine > 0, run.out.constData());
+    QCOMPARE(lines.size() - 1 - firstLine, 7);
+    QCOMPARE(lines.at(lines.size() - 2), last);
+}
+
+void CliTest::manPageListsTheHelpsElements() {
+    // The manual page shows the list as the English help writes it, line for line.
+    const Run help = Start({QStringLiteral("--help")});
+    const QByteArray heading("(classic, standard):\n");
+    QVERIFY(help.out.contains(heading));
+    const QByteArray list = help.out.mid(help.out.indexOf(heading) + heading.size());
+    QCOMPARE(list.count('\n'), 7);
+    QFile page(QStringLiteral(TESSARO_MW_MAN_PAGE));
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    QVERIFY2(page.readAll().contains(".EX\n" + list + ".EE\n"), list.constData());
 }
 
 QTEST_GUILESS_MAIN(CliTest)
