@@ -84,7 +84,7 @@ void Complain(int errFd, std::string_view text, std::initializer_list<std::strin
 // A fault in the options: the message, then the usage text.
 void ComplainWithUsage(int errFd, std::string_view text, std::string_view value,
                        std::string_view language) {
-    Complain(errFd, text, value);
+    Complain(errFd, text, {value});
     const std::string_view usage = CliTextIn(CliText::Usage, language);
     [[maybe_unused]] const ssize_t ignored = ::write(errFd, usage.data(), usage.size());
 }

@@ -721,6 +721,8 @@ void CliTest::amountsInHelp() {
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("\n  --grams G       ") && run.out.contains("\n  --moles N       "),
              run.out.constData());
+}
+
 void CliTest::weightTablesInHelp_data() {
     QTest::addColumn<Variables>("variables");
     QTest::addColumn<QByteArray>("note");  // the first words of the note on the tables
