@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the pictures under docs/ from a real run of the program: builds tessaro, then runs the
-# end-to-end tests (tests/e2e/desktop.sh, contrast.sh, details.sh, and sessions.sh at 2x and in a
-# dark colour scheme), which save them as they go.
+# end-to-end tests (tests/e2e/desktop.sh, contrast.sh, details.sh, sessions.sh at 2x and in a
+# dark colour scheme, and languages.sh in Czech and German), which save them as they go.
 #
 #   scripts/screenshots.sh [BUILD_DIR]      (default: build)
 set -euo pipefail
@@ -15,3 +15,4 @@ bash "$here/tests/e2e/contrast.sh" "$build/src/app/tessaro" "$build/tests/e2e/me
 bash "$here/tests/e2e/details.sh" "$build/src/app/tessaro" "$here/docs"
 bash "$here/tests/e2e/sessions.sh" scale "$build/src/app/tessaro" "$here/docs"
 bash "$here/tests/e2e/sessions.sh" dark "$build/src/app/tessaro" "$here/docs"
+bash "$here/tests/e2e/languages.sh" windows "$build/src/app/tessaro" "$here" "$here/docs"

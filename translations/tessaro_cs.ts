@@ -18,6 +18,10 @@
         <source>input error</source>
         <translation>chyba vstupu</translation>
     </message>
+    <message>
+        <source>standard atomic weights (IUPAC 2021)</source>
+        <translation>standardní atomové hmotnosti (IUPAC 2021)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::ColorMenu</name>
@@ -90,15 +94,15 @@
     <name>tessaro::CrystalLegend</name>
     <message>
         <source>cubic, face centred</source>
-        <translation>kubická, plošně centrovaná</translation>
+        <translation>kub. plošně centr.</translation>
     </message>
     <message>
         <source>cubic, body centred</source>
-        <translation>kubická, prostorově centrovaná</translation>
+        <translation>kub. prostor. centr.</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation>diamantová</translation>
+        <translation>diamant</translation>
     </message>
     <message>
         <source>cubic</source>
@@ -122,7 +126,7 @@
     </message>
     <message>
         <source>monoclinic</source>
-        <translation>monoklinická</translation>
+        <translation>monoklinní</translation>
     </message>
     <message>
         <source>close crystal structures</source>
@@ -221,7 +225,7 @@
     </message>
     <message>
         <source>diamond</source>
-        <translation>diamantová</translation>
+        <translation>diamant</translation>
     </message>
     <message>
         <source>cubic</source>
@@ -245,7 +249,7 @@
     </message>
     <message>
         <source>monoclinic</source>
-        <translation>monoklinická</translation>
+        <translation>monoklinní</translation>
     </message>
     <message>
         <source>Tessaro 1.2 ELEMENT INFO:</source>
@@ -254,6 +258,21 @@
     <message>
         <source>symbol: </source>
         <translation>značka: </translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::FindBar</name>
+    <message>
+        <source>Find element:</source>
+        <translation>Najít prvek:</translation>
+    </message>
+    <message>
+        <source>Symbol, atomic number or the beginning of an English, Czech or Latin name</source>
+        <translation>Značka, protonové číslo nebo začátek anglického, českého či latinského názvu</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>žádný prvek nenalezen</translation>
     </message>
 </context>
 <context>
@@ -694,6 +713,10 @@
         <source>Select Color: %1</source>
         <translation>Vyberte barvu: %1</translation>
     </message>
+    <message>
+        <source>&amp;Find element...</source>
+        <translation>&amp;Najít prvek...</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::frmTessaro</name>
@@ -768,6 +791,10 @@
     <message>
         <source>Exit Tessaro?</source>
         <translation>Ukončit Tessaro?</translation>
+    </message>
+    <message>
+        <source>Standard atomic &amp;weights</source>
+        <translation>Standardní atomové &amp;hmotnosti</translation>
     </message>
     <message>
         <source>Formula &amp;details</source>

@@ -18,6 +18,10 @@
         <source>input error</source>
         <translation>Eingabefehler</translation>
     </message>
+    <message>
+        <source>standard atomic weights (IUPAC 2021)</source>
+        <translation>Standard-Atommassen (IUPAC 2021)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::ColorMenu</name>
@@ -90,15 +94,15 @@
     <name>tessaro::CrystalLegend</name>
     <message>
         <source>cubic, face centred</source>
-        <translation>kubisch flächenzentriert</translation>
+        <translation>kub. flächenzentriert</translation>
     </message>
     <message>
         <source>cubic, body centred</source>
-        <translation>kubisch raumzentriert</translation>
+        <translation>kub. raumzentriert</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation>Diamantstruktur</translation>
+        <translation>Diamant</translation>
     </message>
     <message>
         <source>cubic</source>
@@ -118,7 +122,7 @@
     </message>
     <message>
         <source>orthorhombic</source>
-        <translation>orthorhombisch</translation>
+        <translation>orthorhomb.</translation>
     </message>
     <message>
         <source>monoclinic</source>
@@ -221,7 +225,7 @@
     </message>
     <message>
         <source>diamond</source>
-        <translation>Diamantstruktur</translation>
+        <translation>Diamant</translation>
     </message>
     <message>
         <source>cubic</source>
@@ -254,6 +258,21 @@
     <message>
         <source>symbol: </source>
         <translation>Symbol: </translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::FindBar</name>
+    <message>
+        <source>Find element:</source>
+        <translation>Element suchen:</translation>
+    </message>
+    <message>
+        <source>Symbol, atomic number or the beginning of an English, Czech or Latin name</source>
+        <translation>Symbol, Ordnungszahl oder Anfang des englischen, tschechischen oder lateinischen Namens</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>kein Element gefunden</translation>
     </message>
 </context>
 <context>
@@ -694,6 +713,10 @@
         <source>Select Color: %1</source>
         <translation>Farbe auswählen: %1</translation>
     </message>
+    <message>
+        <source>&amp;Find element...</source>
+        <translation>Element &amp;suchen...</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::frmTessaro</name>
@@ -768,6 +791,10 @@
     <message>
         <source>Exit Tessaro?</source>
         <translation>Tessaro beenden?</translation>
+    </message>
+    <message>
+        <source>Standard atomic &amp;weights</source>
+        <translation>&amp;Standard-Atommassen</translation>
     </message>
     <message>
         <source>Formula &amp;details</source>

@@ -121,8 +121,9 @@ void BM_DetailsKeystrokePainted60(benchmark::State& state) {
 
 // The calculator's cycle of BM_TypedFormula60 with the details window following it.
 void BM_TypedFormula60WithDetails(benchmark::State& state) {
-    const auto followed = QObject::connect(calculator, &tessaro::frmTessaro::formulaChanged,
-                                           details, &tessaro::frmDetails::SetFormula);
+    const auto followed =
+        QObject::connect(calculator, &tessaro::frmTessaro::formulaChanged, details,
+                         [](const QString& formula) { details->SetFormula(formula); });
     RunCycle(state, Repeated(QStringLiteral("CuSO4.5H2O(NH4)2Fe(SO4)2"), 60));
     QObject::disconnect(followed);
 }

@@ -1,6 +1,6 @@
-// Evaluation speed: common formulas (mass, result text, composition), formulas copied as
-// Unicode, long worst cases, and a bare scan over the same bytes as the floor that no evaluation
-// can beat.
+// Evaluation speed: common formulas (mass under either table, result text, composition), formulas
+// copied as Unicode, long worst cases, and a bare scan over the same bytes as the floor that no
+// evaluation can beat.
 
 #include "engine/basTestChem.h"
 
@@ -88,6 +88,17 @@ void BM_CommonFormula(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CommonFormula);
+
+// The same formulas weighed by the standard table.
+void BM_CommonFormulaStandard(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            basTestChem::CalculateWeight(CommonFormulas[i], basTestChem::WeightSet::Standard));
+        i = (i + 1) % CommonFormulas.size();
+    }
+}
+BENCHMARK(BM_CommonFormulaStandard);
 
 void BM_CommonResultText(benchmark::State& state) {
     std::size_t i = 0;

@@ -24,10 +24,13 @@ void DetailsHost::ShowDetails() {
         // No parent, as the table: its own place in the stacking and the window switcher.
         details_ = new frmDetails(&calculator_);
         // Direct: the details are up to date when the formula's change handling returns.
-        connect(&calculator_, &frmTessaro::formulaChanged, details_, &frmDetails::SetFormula,
-                Qt::DirectConnection);
+        const auto follow = [this] {
+            details_->SetFormula(calculator_.FormulaText(), calculator_.Weights());
+        };
+        connect(&calculator_, &frmTessaro::formulaChanged, details_, follow, Qt::DirectConnection);
+        connect(&calculator_, &frmTessaro::weightsChanged, details_, follow, Qt::DirectConnection);
         details_->Load();
-        details_->SetFormula(calculator_.FormulaText());
+        follow();
     }
     // A second request brings back a minimized window too.
     details_->setWindowState(details_->windowState() & ~Qt::WindowMinimized);

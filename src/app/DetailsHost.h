@@ -2,8 +2,8 @@
 
 // The coupling of the calculator window and the formula details window: DetailsHost opens the
 // one frmDetails of the run on "Formula &details", hands it every change of the calculator's
-// formula while it is open, and closes it when the calculator unloads, so its place is stored
-// in the calculator's close. main() creates one beside the calculator.
+// formula and weight table while it is open, and closes it when the calculator unloads, so its
+// place is stored in the calculator's close. main() creates one beside the calculator.
 
 #include <QObject>
 #include <QPointer>

@@ -1,28 +1,21 @@
 #pragma once
 
-// The amount row of the formula details window as plain rules: the number typed into the mass or
-// the amount-of-substance field, and the text of the other field from the molar mass.
+// The amount row of the formula details window: the text of the field not typed, from the field
+// typed, by the engine's amount rules (engine/Amounts.h), which tessaro-mw's --grams and --moles
+// follow as well.
+
+#include "engine/Amounts.h"
 
 #include <QString>
 #include <QStringView>
-#include <optional>
 
 namespace tessaro {
 
-/// The amount field the user typed last; the other one is computed from it.
-enum class AmountField { Mass, Moles };
-
-/// The number in a typed amount: digits with at most one decimal separator, "." or the given
-/// one, and an optional exponent ("2.5E-3"), spaces around it ignored. Nothing for any other text,
-/// for a sign, and for a number beyond single precision.
-std::optional<double> ReadAmount(QStringView text, const QString& decimalSeparator);
-
 /// The text of the field not typed: the moles in the grams typed, or the grams in the moles
-/// typed, for a molar mass in g/mol taken as the result box shows it (seven significant digits),
-/// written as masses are with the given separator. Empty when the typed text is empty or
-/// unreadable, when the molar mass is not positive, and when the result is beyond single
-/// precision.
-QString OtherAmountText(AmountField typed, QStringView typedText, float molarMass,
+/// typed, for a molar mass in g/mol, read and written as ReadAmount and AmountText do with the
+/// given separator; spaces around the typed number are ignored. Empty when the typed text is
+/// empty or no amount, and when the molar mass is not positive (the formula gives no mass).
+QString OtherAmountText(basTestChem::Amount::Unit typed, QStringView typedText, float molarMass,
                         const QString& decimalSeparator);
 
 } // namespace tessaro

@@ -48,13 +48,13 @@ QString ElementName(QStringView symbol, const QString& language) {
 }
 
 FormulaDetails DetailsFor(QStringView formula, const QString& decimalSeparator,
-                          const QString& language) {
+                          const QString& language, basTestChem::WeightSet weights) {
     FormulaDetails details;
     if (formula.isEmpty())
         return details;
     const std::string bytes = EngineBytes(formula);
-    const basTestChem::Analysis analysis = basTestChem::Analyse(bytes);
-    details.shown = CalculationOf(bytes, analysis, decimalSeparator);
+    const basTestChem::Analysis analysis = basTestChem::Analyse(bytes, weights);
+    details.shown = CalculationOf(bytes, analysis, decimalSeparator, weights);
     const basTestChem::Evaluation& evaluation = analysis.evaluation;
     if (evaluation.failure != basTestChem::Failure::None || !(evaluation.weight > 0.0f))
         return details;

@@ -32,12 +32,13 @@ struct FormulaDetails {
     QList<CompositionRow> rows; // the elements in the order of first appearance, then the total
 };
 
-/// The details of the formula from one evaluation, numbers written with the given decimal
-/// separator and names in language ("cs" Czech, anything else English). An empty formula gives
-/// nothing; a formula that gives "input error" gives that text, its reason and no rows. The total
-/// row holds the summed count, the molar mass and 100 %.
+/// The details of the formula from one evaluation with the weight table given, numbers written
+/// with the given decimal separator and names in language ("cs" Czech, anything else English).
+/// An empty formula gives nothing; a formula that gives "input error" gives that text, its reason
+/// and no rows. The total row holds the summed count, the molar mass and 100 %.
 FormulaDetails DetailsFor(QStringView formula, const QString& decimalSeparator,
-                          const QString& language);
+                          const QString& language,
+                          basTestChem::WeightSet weights = basTestChem::WeightSet::Classic);
 
 /// The name of the element written symbol in the built-in element data: the Czech name for "cs",
 /// the English one for any other language; empty for a symbol the data does not hold.

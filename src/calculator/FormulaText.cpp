@@ -52,16 +52,17 @@ QString PlainFormulaText(const QString& text, bool lineBreaks) {
     return PlainInsertText(text, 0, reader, lineBreaks).text;
 }
 
-Calculation CalculationFor(QStringView formula, const QString& decimalSeparator) {
+Calculation CalculationFor(QStringView formula, const QString& decimalSeparator,
+                           basTestChem::WeightSet weights) {
     if (formula.isEmpty())
         return {};
     // One evaluation gives the mass, the failure and the composition.
     const std::string bytes = EngineBytes(formula);
-    return CalculationOf(bytes, basTestChem::Analyse(bytes), decimalSeparator);
+    return CalculationOf(bytes, basTestChem::Analyse(bytes, weights), decimalSeparator, weights);
 }
 
 Calculation CalculationOf(std::string_view bytes, const basTestChem::Analysis& analysis,
-                          const QString& decimalSeparator) {
+                          const QString& decimalSeparator, basTestChem::WeightSet weights) {
     const basTestChem::Evaluation& evaluation = analysis.evaluation;
     // The same reading as ResultText, whose mass is this evaluation's weight.
     const bool readable =
@@ -71,6 +72,10 @@ Calculation CalculationOf(std::string_view bytes, const basTestChem::Analysis& a
                 FailureTip(bytes, evaluation)};
     const std::string separator = decimalSeparator.toStdString();
     QStringList lines;
+    // The classic table is the one the tip has always meant; only the other one is named.
+    if (weights == basTestChem::WeightSet::Standard)
+        lines << QCoreApplication::translate("tessaro::Calculation",
+                                             "standard atomic weights (IUPAC 2021)");
     const QString composition =
         QString::fromStdString(basTestChem::CompositionText(analysis.shares, separator));
     for (const QString& line : composition.split(u'\n', Qt::SkipEmptyParts))

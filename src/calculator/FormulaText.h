@@ -2,6 +2,7 @@
 
 #include "engine/Composition.h"
 #include "engine/FormulaInput.h"
+#include "engine/WeightEntries.h"
 
 #include <QString>
 #include <QStringView>
@@ -32,21 +33,24 @@ PlainInsertion PlainInsertText(const QString& text, qsizetype spacesBefore,
                                basTestChem::PlainFormulaReader& reader, bool lineBreaks = true);
 
 /// What a calculation shows: the result box's text and its tool tip, which for a readable
-/// formula is its composition, one element a line ("Cu 1 25.45 %"), and for any other why and
-/// where it failed.
+/// formula is its composition, one element a line ("Cu 1 25.45 %"), after a first line naming
+/// the standard atomic weights when they were used, and for any other why and where it failed.
 struct Calculation {
     QString result;
     QString tip;
 };
 
-/// What the result box shows for the formula, with the given decimal separator: the mass, or
-/// "input error", or nothing for an empty formula; one evaluation gives the result and the tip.
-Calculation CalculationFor(QStringView formula, const QString& decimalSeparator);
+/// What the result box shows for the formula, with the given decimal separator and weight table:
+/// the mass, or "input error", or nothing for an empty formula; one evaluation gives the result
+/// and the tip.
+Calculation CalculationFor(QStringView formula, const QString& decimalSeparator,
+                           basTestChem::WeightSet weights = basTestChem::WeightSet::Classic);
 
 /// What the result box shows for a non-empty formula already analysed: bytes as EngineBytes
-/// gave them and the engine's Analyse of them, so that a caller needing the composition too
-/// evaluates once.
+/// gave them and the engine's Analyse of them with the weight table named, so that a caller
+/// needing the composition too evaluates once.
 Calculation CalculationOf(std::string_view bytes, const basTestChem::Analysis& analysis,
-                          const QString& decimalSeparator);
+                          const QString& decimalSeparator,
+                          basTestChem::WeightSet weights = basTestChem::WeightSet::Classic);
 
 } // namespace tessaro

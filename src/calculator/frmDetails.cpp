@@ -212,13 +212,14 @@ void frmDetails::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void frmDetails::SetFormula(const QString& formula) {
-    // The box also reports changes of its look alone; the text is what counts.
-    if (shown_ && formula == formula_)
+void frmDetails::SetFormula(const QString& formula, basTestChem::WeightSet weights) {
+    // The box also reports changes of its look alone; the text and the table are what count.
+    if (shown_ && formula == formula_ && weights == weights_)
         return;
     shown_ = true;
     formula_ = formula;
-    details_ = DetailsFor(formula, QLocale().decimalPoint(), TextLanguage());
+    weights_ = weights;
+    details_ = DetailsFor(formula, QLocale().decimalPoint(), TextLanguage(), weights);
     txtFormula->setText(formula);
     txtFormula->setCursorPosition(0);
     txtMolarMass->setText(details_.shown.result);
@@ -255,7 +256,7 @@ void frmDetails::ShowRows(const QList<CompositionRow>& rows) {
 
 void frmDetails::ShowAmounts() {
     const QString separator = QLocale().decimalPoint();
-    const bool massTyped = typed_ == AmountField::Mass;
+    const bool massTyped = typed_ == basTestChem::Amount::Unit::Grams;
     const QString other =
         OtherAmountText(typed_, (massTyped ? txtMass : txtMoles)->text(), details_.mass, separator);
     showingAmount_ = true;
@@ -266,14 +267,14 @@ void frmDetails::ShowAmounts() {
 void frmDetails::txtMass_Edited() {
     if (showingAmount_)
         return;
-    typed_ = AmountField::Mass;
+    typed_ = basTestChem::Amount::Unit::Grams;
     ShowAmounts();
 }
 
 void frmDetails::txtMoles_Edited() {
     if (showingAmount_)
         return;
-    typed_ = AmountField::Moles;
+    typed_ = basTestChem::Amount::Unit::Moles;
     ShowAmounts();
 }
 

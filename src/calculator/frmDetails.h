@@ -1,9 +1,10 @@
 #pragma once
 
-// The formula details window. frmDetails follows the calculator's formula as the app's
-// DetailsHost hands it over (every change, whatever the automatic mode): DetailsFor evaluates it
-// once for the molar mass and the composition rows, and the amount row computes moles from
-// grams or grams from moles by AmountText's rules, keeping the field typed last. The composition
+// The formula details window. frmDetails follows the calculator's formula and weight table as the
+// app's DetailsHost hands them over (every change, whatever the automatic mode): DetailsFor
+// evaluates the formula once for the molar mass and the composition rows, and the amount row
+// computes moles from grams or grams from moles by the engine's amount rules (AmountText),
+// keeping the field typed last. The composition
 // copies as tab-separated text (CompositionTsv). Its place is stored under DLeft and DTop.
 
 #include "calculator/AmountText.h"
@@ -32,9 +33,10 @@ public:
     /// Call once, before showing it.
     void Load();
 
-    /// Shows the details of formula (the calculator's text); the amount typed last stays and the
-    /// other one is computed again.
-    void SetFormula(const QString& formula);
+    /// Shows the details of formula (the calculator's text) by the weight table given; the amount
+    /// typed last stays and the other one is computed again.
+    void SetFormula(const QString& formula,
+                    basTestChem::WeightSet weights = basTestChem::WeightSet::Classic);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,21 +50,22 @@ private:
     void CopyComposition();
     QStringList Heading() const;
 
-    QPointer<QWidget> companion_;           // the window the details first open beside
-    QLineEdit* txtFormula;                  // the formula shown, read-only
-    QLineEdit* txtMolarMass;                // molar mass as the result box shows it
-    QLineEdit* txtMass;                     // mass in grams
-    QLineEdit* txtMoles;                    // amount of substance in moles
-    QTableWidget* grdComposition;           // one row per element, then the total
-    QMenu* mnuComposition;                  // the table's context menu
-    QAction* mnuCopy;                       // its "&Copy" item, Ctrl+C in the table
-    QPushButton* cmdCopy;                   // copy button
-    QPushButton* cmdClose;                  // close button
-    QString formula_;                       // the formula the window shows
-    FormulaDetails details_;                // what it shows for that formula
-    bool shown_ = false;                    // whether any formula was shown yet
-    AmountField typed_ = AmountField::Mass; // the amount field typed last
-    bool showingAmount_ = false;            // while the window writes the other amount field
+    QPointer<QWidget> companion_; // the window the details first open beside
+    QLineEdit* txtFormula;        // the formula shown, read-only
+    QLineEdit* txtMolarMass;      // molar mass as the result box shows it
+    QLineEdit* txtMass;           // mass in grams
+    QLineEdit* txtMoles;          // amount of substance in moles
+    QTableWidget* grdComposition; // one row per element, then the total
+    QMenu* mnuComposition;        // the table's context menu
+    QAction* mnuCopy;             // its "&Copy" item, Ctrl+C in the table
+    QPushButton* cmdCopy;         // copy button
+    QPushButton* cmdClose;        // close button
+    QString formula_;             // the formula the window shows
+    basTestChem::WeightSet weights_ = basTestChem::WeightSet::Classic; // and its weight table
+    FormulaDetails details_; // what it shows for that formula
+    bool shown_ = false;     // whether any formula was shown yet
+    basTestChem::Amount::Unit typed_ = basTestChem::Amount::Unit::Grams; // the field typed last
+    bool showingAmount_ = false; // while the window writes the other amount field
 };
 
 } // namespace tessaro

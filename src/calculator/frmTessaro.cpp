@@ -187,6 +187,9 @@ void frmTessaro::BuildMenus() {
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
     mnuAutoCalc = AddItem(mnuOptions, tr("AutoCalc &mode"), Qt::CTRL | Qt::Key_M, "mnuAutoCalc");
     mnuAutoCalc->setCheckable(true);
+    mnuStandard =
+        AddItem(mnuOptions, tr("Standard atomic &weights"), QKeySequence(), "mnuStandard");
+    mnuStandard->setCheckable(true);
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("mnuSeparator02"));
     mnuExit = AddItem(mnuOptions, tr("Exit"), Qt::CTRL | Qt::Key_Q, "mnuExit");
 
@@ -214,6 +217,7 @@ void frmTessaro::BuildMenus() {
     connect(mnuTable, &QAction::triggered, this, &frmTessaro::showTableRequested);
     connect(mnuDetails, &QAction::triggered, this, &frmTessaro::detailsRequested);
     connect(mnuAutoCalc, &QAction::triggered, this, &frmTessaro::mnuAutoCalc_Triggered);
+    connect(mnuStandard, &QAction::triggered, this, &frmTessaro::mnuStandard_Triggered);
     connect(mnuExit, &QAction::triggered, this, &frmTessaro::mnuExit_Click);
     connect(mnuBasic, &QAction::triggered, this, &frmTessaro::mnuBasic_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmTessaro::mnuAbout_Click);
@@ -225,6 +229,11 @@ void frmTessaro::Load() {
     SetTopTwips(qRound(ReadPlace(SectionProfile, KeyCTop)));
     KeepOnScreen(this);
     autoCalc_ = ReadBool(SectionProfile, KeyAuto);
+    const std::optional<bool> standard = ReadStoredBool(SectionProfile, KeyStandard);
+    weightsStored_ = standard.has_value();
+    weights_ = standard.value_or(false) ? basTestChem::WeightSet::Standard
+                                        : basTestChem::WeightSet::Classic;
+    mnuStandard->setChecked(weights_ == basTestChem::WeightSet::Standard);
     if (autoCalc_)
         SwitchAutoCalc(mnuAutoCalc->isChecked());
 }
@@ -234,6 +243,10 @@ void frmTessaro::closeEvent(QCloseEvent* event) {
     const SettingsBatch batch;
     emit unloading();
     WriteBool(SectionProfile, KeyAuto, autoCalc_);
+    // Written once the standard table has been chosen, so a classic user's file stays as it was.
+    const bool standard = weights_ == basTestChem::WeightSet::Standard;
+    if (standard || weightsStored_)
+        WriteBool(SectionProfile, KeyStandard, standard);
     // Natively on Wayland the window's place is unknown; the stored one stays.
     if (!isMinimized() && WindowPlacesKnown()) {
         const QPoint corner = CornerTwips();
@@ -311,6 +324,14 @@ void frmTessaro::mnuAutoCalc_Triggered(bool checked) {
     SwitchAutoCalc(!checked);
 }
 
+void frmTessaro::mnuStandard_Triggered(bool checked) {
+    weights_ = checked ? basTestChem::WeightSet::Standard : basTestChem::WeightSet::Classic;
+    emit weightsChanged();
+    // Like every other change that bears on the result, it recalculates in automatic mode only.
+    if (autoCalc_)
+        Calculate();
+}
+
 void frmTessaro::mnuExit_Click() {
     if (QMessageBox::question(this, QStringLiteral("Tessaro"), tr("Exit Tessaro?"),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
@@ -328,7 +349,8 @@ void frmTessaro::mnuAbout_Click() {
 }
 
 void frmTessaro::Calculate() {
-    const Calculation shown = CalculationFor(rtbVzorec->toPlainText(), QLocale().decimalPoint());
+    const Calculation shown =
+        CalculationFor(rtbVzorec->toPlainText(), QLocale().decimalPoint(), weights_);
     txtMW->setText(shown.result);
     txtMW->setToolTip(shown.tip);
 }

@@ -3,11 +3,14 @@
 // The calculator window. frmTessaro owns the formula box (FormulaBox), the result box and the
 // picture buttons (PictureButton). Every change of the formula runs FormatFormula, guarded by
 // FormatArmed, and in automatic mode the calculation (FormulaText's CalculationFor: one
-// evaluation by the engine gives the result box's mass or "input error" and its tool tip, the
-// composition or why and where the formula failed). The box keeps the steps of its text that undo
-// takes back (FormulaHistory). The app's TableHost appends the periodic table's input to the
-// formula and docks the window through the public methods; its DetailsHost opens the formula
-// details window and hands it every change of the formula.
+// evaluation by the engine, with the classic or the standard weight table, gives the result
+// box's mass or "input error" and its tool tip, the composition or why and where the formula
+// failed). The box keeps the steps of its text that undo takes back (FormulaHistory). The app's
+// TableHost appends the periodic table's input to the formula and docks the window through the
+// public methods; its DetailsHost opens the formula details window and hands it every change of
+// the formula and of the weight table.
+
+#include "engine/WeightEntries.h"
 
 #include <QMainWindow>
 
@@ -27,7 +30,8 @@ class frmTessaro : public QMainWindow {
 public:
     explicit frmTessaro(QWidget* parent = nullptr);
 
-    /// The load sequence: arms the formatting, restores the place and the automatic mode.
+    /// The load sequence: arms the formatting, restores the place, the weight table and the
+    /// automatic mode.
     void Load();
 
     /// The plain text of the formula box.
@@ -47,6 +51,8 @@ public:
 
     /// True while automatic mode is on.
     bool AutoCalc() const { return autoCalc_; }
+    /// The weight table of the calculations.
+    basTestChem::WeightSet Weights() const { return weights_; }
 
     /// Puts the caret of a text control at 0 and selects its whole text.
     void FocusMe(QWidget* ctlName);
@@ -58,6 +64,8 @@ signals:
     void detailsRequested();
     /// The formula box's text changed (after its formatting), in any mode.
     void formulaChanged(const QString& formula);
+    /// Another weight table was chosen, in any mode.
+    void weightsChanged();
     /// First step of the unload: a loaded table window must unload now.
     void unloading();
 
@@ -72,6 +80,7 @@ private:
     void rtbVzorec_Change();
     void rtbVzorec_PointerMoved();
     void mnuAutoCalc_Triggered(bool checked);
+    void mnuStandard_Triggered(bool checked);
     void mnuExit_Click();
     void mnuBasic_Click();
     void mnuAbout_Click();
@@ -97,6 +106,7 @@ private:
     QAction* mnuTable;       // show the table
     QAction* mnuDetails;     // show the formula details
     QAction* mnuAutoCalc;    // automatic mode, checked while on
+    QAction* mnuStandard;    // standard atomic weights, checked while chosen
     QAction* mnuExit;        // the exit question
     QMenu* mnuFormula;       // hidden "&Edit" menu
     QAction* mnuFCut;        // inactive cut item
@@ -106,6 +116,9 @@ private:
     QAction* mnuBasic;       // help window
     QAction* mnuAbout;       // About window
     bool autoCalc_ = false;  // automatic mode
+    // weight table of the calculations
+    basTestChem::WeightSet weights_ = basTestChem::WeightSet::Classic;
+    bool weightsStored_ = false; // the store held a choice of table when the window loaded
 };
 
 } // namespace tessaro

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "CliTexts.h"
+#include "engine/Amounts.h"
 #include "engine/basTestChem.h"
 #include "platform/CommandLineText.h"
 
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
 
@@ -71,18 +74,64 @@ private:
     std::string buffer_;
 };
 
-// Writes one message line; the text of CliTextIn with its placeholder filled.
-void Complain(int errFd, std::string_view text, std::string_view value) {
-    const std::string message = Filled(text, {value}) + '\n';
+// Writes one message line; the text of CliTextIn with its placeholders filled.
+void Complain(int errFd, std::string_view text, std::initializer_list<std::string_view> values) {
+    const std::string message = Filled(text, values) + '\n';
     // Standard error is the last resort: a failure to write there cannot be reported anywhere.
     [[maybe_unused]] const ssize_t ignored = ::write(errFd, message.data(), message.size());
+}
+
+// A fault in the options: the message, then the usage text.
+void ComplainWithUsage(int errFd, std::string_view text, std::string_view value,
+                       std::string_view language) {
+    Complain(errFd, text, {value});
+    const std::string_view usage = CliTextIn(CliText::Usage, language);
+    [[maybe_unused]] const ssize_t ignored = ::write(errFd, usage.data(), usage.size());
 }
 
 struct Options {
     bool explain = false;
     bool composition = false;
+    std::vector<basTestChem::Amount> amounts; // one column each after a mass, in the order given
+    basTestChem::WeightSet weights = basTestChem::WeightSet::Classic;
     std::string separator;
 };
+
+// The table named by the value of --weights; false for a name it does not know.
+bool ReadWeightSet(std::string_view name, basTestChem::WeightSet& set) {
+    if (name == "classic")
+        set = basTestChem::WeightSet::Classic;
+    else if (name == "standard")
+        set = basTestChem::WeightSet::Standard;
+    else
+        return false;
+    return true;
+}
+
+// The help's list of the elements whose weights differ between the tables: symbol, classic and
+// standard weight, three elements a line.
+std::string DifferingWeightsText(std::string_view separator) {
+    constexpr std::size_t PerLine = 3;
+    const auto padded = [](std::string text, std::size_t width) {
+        return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+    };
+    std::string text;
+    std::size_t column = 0;
+    for (const basTestChem::WeightDifference& element : basTestChem::DifferingWeights()) {
+        text += column == 0 ? "  " : "    ";
+        text += element.symbol;
+        text += padded(basTestChem::FormatMass(element.classic, separator),
+                       9 - std::string_view(element.symbol).size());
+        text += padded(basTestChem::FormatMass(element.standard, separator), 8);
+        if (++column == PerLine) {
+            text += '\n';
+            column = 0;
+        }
+    }
+    if (column != 0)
+        text += '\n';
+    return text;
+}
 
 /// Writes the result line of one formula, and its composition when asked; true when it could be
 /// read (or was empty). An over-long line is an input error without being evaluated.
@@ -107,15 +156,21 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, O
         analysis.evaluation = {0.0f, basTestChem::Failure::TooLong,
                                basTestChem::MaxFormulaLength + 1};
     else if (options.composition)
-        analysis = basTestChem::Analyse(formula);
+        analysis = basTestChem::Analyse(formula, options.weights);
     else
-        analysis.evaluation = basTestChem::Evaluate(formula);
+        analysis.evaluation = basTestChem::Evaluate(formula, options.weights);
     const basTestChem::Evaluation& evaluation = analysis.evaluation;
     const bool failed = evaluation.failure != basTestChem::Failure::None;
     out.Write(basTestChem::MassText(evaluation.weight, options.separator));
     if (options.explain && failed) {
         out.Write('\t');
         out.Write(basTestChem::ReasonText(formula, evaluation));
+    }
+    if (!failed) {
+        for (const basTestChem::Amount& amount : options.amounts) {
+            out.Write('\t');
+            out.Write(basTestChem::AmountText(amount, evaluation.weight, options.separator));
+        }
     }
     out.Write('\n');
     if (options.composition && !failed)
@@ -279,22 +334,56 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
     const auto finish = [&](int code) {
         if (!out.Flush()) {
             Complain(errFd, CliTextIn(CliText::CannotWriteOutput, language),
-                     std::strerror(out.Error()));
+                     {std::strerror(out.Error())});
             return int{ExitOutputError};
         }
         return code;
     };
-    for (const std::string& arg : args) {
+    options.separator = LocaleDecimalSeparator();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // "--grams G" or "--grams=G", and the same for --moles.
+        const std::string_view name = std::string_view(arg).substr(0, arg.find('='));
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             formulas.push_back(arg);
+        } else if (name == "--grams" || name == "--moles") {
+            std::string_view number;
+            if (name.size() < arg.size())
+                number = std::string_view(arg).substr(name.size() + 1);
+            else if (i + 1 < args.size())
+                number = args[++i];
+            const std::optional<double> value = basTestChem::ReadAmount(number, options.separator);
+            if (!value) {
+                if (number.empty())
+                    Complain(errFd, CliTextIn(CliText::AmountMissing, language), {name});
+                else
+                    Complain(errFd, CliTextIn(CliText::AmountUnreadable, language),
+                             {name, basTestChem::FormatNumber(basTestChem::MaxAmount), number});
+                return ExitUsage;
+            }
+            options.amounts.push_back({name == "--grams" ? basTestChem::Amount::Unit::Grams
+                                                         : basTestChem::Amount::Unit::Moles,
+                                       *value});
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--explain") {
             options.explain = true;
         } else if (arg == "--composition") {
             options.composition = true;
+        } else if (arg == "--weights" || arg.starts_with("--weights=")) {
+            const std::size_t equals = arg.find('=');
+            const std::string_view name = equals == std::string::npos
+                                              ? std::string_view()
+                                              : std::string_view(arg).substr(equals + 1);
+            if (!ReadWeightSet(name, options.weights)) {
+                ComplainWithUsage(errFd, CliTextIn(CliText::UnknownWeights, language), name,
+                                  language);
+                return ExitUsage;
+            }
         } else if (arg == "--help" || arg == "-h") {
             out.Write(CliTextIn(CliText::Usage, language));
+            out.Write(Filled(CliTextIn(CliText::WeightTables, language),
+                             {DifferingWeightsText(LocaleDecimalSeparator())}));
             return finish(ExitAllRead);
         } else if (arg == "--version" || arg == "-V") {
             out.Write("tessaro-mw ");
@@ -302,14 +391,11 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
             out.Write('\n');
             return finish(ExitAllRead);
         } else {
-            Complain(errFd, CliTextIn(CliText::UnknownOption, language), arg);
-            const std::string_view usage = CliTextIn(CliText::Usage, language);
-            [[maybe_unused]] const ssize_t ignored = ::write(errFd, usage.data(), usage.size());
+            ComplainWithUsage(errFd, CliTextIn(CliText::UnknownOption, language), arg, language);
             return ExitUsage;
         }
     }
 
-    options.separator = LocaleDecimalSeparator();
     bool allRead = true;
     if (!formulas.empty()) {
         for (const std::string& formula : formulas) {
@@ -329,7 +415,7 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
     if (code == ExitOutputError)
         return code;
     if (readError != 0) {
-        Complain(errFd, CliTextIn(CliText::CannotReadInput, language), std::strerror(readError));
+        Complain(errFd, CliTextIn(CliText::CannotReadInput, language), {std::strerror(readError)});
         return ExitReadError;
     }
     return code;

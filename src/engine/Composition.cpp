@@ -8,9 +8,9 @@
 
 namespace tessaro::basTestChem {
 
-Analysis Analyse(std::string_view formula) {
+Analysis Analyse(std::string_view formula, WeightSet set) {
     thread_local std::vector<detail::Atom> atoms;
-    Analysis analysis{detail::EvaluateAtoms(formula, atoms), {}};
+    Analysis analysis{detail::EvaluateAtoms(formula, atoms, set), {}};
     if (analysis.evaluation.failure != Failure::None)
         return analysis;
     std::vector<ElementShare>& shares = analysis.shares;

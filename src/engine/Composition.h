@@ -28,8 +28,8 @@ struct Analysis {
 /// order of their first appearance, none for a formula that gives "input error". An element's
 /// count is the sum, in single precision and position order, of its atoms' counts exactly as
 /// the evaluator multiplied them; its percent is 100 × count × weight / molar mass, computed in
-/// double from those single-precision values.
-Analysis Analyse(std::string_view formula);
+/// double from those single-precision values. The weights are those of the given table.
+Analysis Analyse(std::string_view formula, WeightSet set = WeightSet::Classic);
 
 /// The elements of the formula, as Analyse gives them.
 std::vector<ElementShare> Composition(std::string_view formula);

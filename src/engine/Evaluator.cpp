@@ -58,9 +58,10 @@ Evaluation Fail(Failure failure, int position) noexcept {
 
 class Scan {
 public:
-    /// keepAll keeps every atom, also those before the first mark.
-    Scan(std::string_view text, Scratch& scratch, bool keepAll) noexcept
-        : text_(text), n_(static_cast<int>(text.size())), s_(scratch), keeping_(keepAll) {}
+    /// keepAll keeps every atom, also those before the first mark; set gives the atoms' weights.
+    Scan(std::string_view text, Scratch& scratch, bool keepAll, WeightSet set) noexcept
+        : text_(text), n_(static_cast<int>(text.size())), s_(scratch), keeping_(keepAll),
+          set_(set) {}
 
     /// Fills atoms and marks; Failure::None when every character was accepted.
     Evaluation Run() noexcept {
@@ -119,7 +120,7 @@ private:
 
     // A symbol at p and its count; p moves past both.
     bool Atom(int& p) noexcept {
-        const SymbolMatch symbol = MatchSymbol(text_, p);
+        const SymbolMatch symbol = MatchSymbol(text_, p, set_);
         if (!symbol.matched) {
             failure_ = Fail(Failure::UnknownSymbol, p);
             return false;
@@ -189,6 +190,7 @@ private:
     int n_;
     Scratch& s_;
     bool keeping_;
+    WeightSet set_;
     float sum_ = 0.0f;
     bool sawAtom_ = false;
     Evaluation failure_;
@@ -236,11 +238,12 @@ Scratch& ClearedScratch() noexcept {
     return scratch;
 }
 
-Evaluation EvaluateInto(std::string_view formula, Scratch& s, bool keepAll) noexcept {
+Evaluation EvaluateInto(std::string_view formula, Scratch& s, bool keepAll,
+                        WeightSet set) noexcept {
     if (formula.size() > static_cast<std::size_t>(MaxFormulaLength))
         return Fail(Failure::TooLong, MaxFormulaLength + 1);
 
-    Scan scan(formula, s, keepAll);
+    Scan scan(formula, s, keepAll, set);
     if (const Evaluation scanned = scan.Run(); scanned.failure != Failure::None)
         return scanned;
     if (!s.marks.empty()) {
@@ -266,13 +269,14 @@ Evaluation EvaluateInto(std::string_view formula, Scratch& s, bool keepAll) noex
 
 } // namespace
 
-Evaluation Evaluate(std::string_view formula) noexcept {
-    return EvaluateInto(formula, ClearedScratch(), false);
+Evaluation Evaluate(std::string_view formula, WeightSet set) noexcept {
+    return EvaluateInto(formula, ClearedScratch(), false, set);
 }
 
-Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms) {
+Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms,
+                                 WeightSet set) {
     Scratch& s = ClearedScratch();
-    const Evaluation evaluation = EvaluateInto(formula, s, true);
+    const Evaluation evaluation = EvaluateInto(formula, s, true, set);
     atoms.clear();
     if (evaluation.failure != Failure::None)
         return evaluation;
@@ -282,8 +286,8 @@ Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& at
     return evaluation;
 }
 
-float CalculateWeight(std::string_view formula) noexcept {
-    return Evaluate(formula).weight;
+float CalculateWeight(std::string_view formula, WeightSet set) noexcept {
+    return Evaluate(formula, set).weight;
 }
 
 namespace {

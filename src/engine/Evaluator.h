@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/WeightEntries.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +41,14 @@ struct Evaluation {
     int position = 0;
 };
 
-/// Molar mass of the formula in single precision, or 0 when it cannot be read.
-float CalculateWeight(std::string_view formula) noexcept;
+/// Molar mass of the formula in single precision with the weights of the given table, or 0 when
+/// it cannot be read.
+float CalculateWeight(std::string_view formula, WeightSet set = WeightSet::Classic) noexcept;
 
 /// Like CalculateWeight, and says why and where a formula failed: the first fault in reading
 /// order, where the scan finds one. A formula without any symbol is reported as NoAtom, any other
-/// total of 0 or below as NotPositive.
-Evaluation Evaluate(std::string_view formula) noexcept;
+/// total of 0 or below as NotPositive. The table changes the mass, never the failure.
+Evaluation Evaluate(std::string_view formula, WeightSet set = WeightSet::Classic) noexcept;
 
 /// First position q with p < q <= N holding a space, "." or "x"; N + 1 when there is none.
 int FindGroupEnd(std::string_view text, int p) noexcept;
@@ -70,7 +73,8 @@ struct Atom {
 
 /// Like Evaluate; when the formula is valid, atoms receives its atoms in position order with
 /// their counts after all multipliers, exactly as they were summed.
-Evaluation EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms);
+Evaluation EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms,
+                         WeightSet set = WeightSet::Classic);
 
 } // namespace detail
 

@@ -3,7 +3,11 @@
 #include "engine/Evaluator.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace tessaro::basTestChem {
 namespace {
@@ -13,37 +17,94 @@ constexpr int SignificantDigits = 7;
 constexpr int SmallestPlainExponent = -5;
 constexpr int LargestPlainExponent = 6;
 
-} // namespace
+/// The significant digits of a number, without trailing zeros, and the power of ten of the first.
+struct Significand {
+    char digits[SignificantDigits];
+    std::size_t count;
+    int exponent;
+};
 
-std::string FormatMass(float mass, std::string_view decimalSeparator) {
-    return FormatMass(static_cast<double>(mass), decimalSeparator);
-}
-
-std::string FormatMass(double mass, std::string_view decimalSeparator) {
-    // Seven significant digits of the exact value, rounded to nearest: the same text as printf's
-    // "%.6e", whose exponent already accounts for a carry such as 9999999.5 -> 1.000000e+07.
+// Seven significant digits of the exact value, rounded to nearest: the same text as printf's
+// "%.6e", whose exponent already accounts for a carry such as 9999999.5 -> 1.000000e+07.
+Significand RoundedByText(double value) {
     char scientific[32];
-    const char* const end = std::to_chars(scientific, scientific + sizeof scientific, mass,
+    const char* const end = std::to_chars(scientific, scientific + sizeof scientific, value,
                                           std::chars_format::scientific, SignificantDigits - 1)
                                 .ptr;
     const char* const e = std::find(static_cast<const char*>(scientific), end, 'e');
-    char digits[SignificantDigits + 1];
-    std::size_t count = 0;
-    for (const char* c = scientific; c < e && count < SignificantDigits; ++c) {
+    Significand significand{{}, 0, 0};
+    for (const char* c = scientific; c < e && significand.count < SignificantDigits; ++c) {
         if (*c >= '0' && *c <= '9')
-            digits[count++] = *c;
+            significand.digits[significand.count++] = *c;
     }
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
-    int exponent = 0;
     for (const char* c = e + 2; c < end; ++c)
-        exponent = exponent * 10 + (*c - '0');
+        significand.exponent = significand.exponent * 10 + (*c - '0');
     if (e + 1 < end && e[1] == '-')
-        exponent = -exponent;
+        significand.exponent = -significand.exponent;
+    return significand;
+}
+
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> ExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double SmallestSeven = 1e6;
+constexpr double PastSeven = 1e7;
+
+// The same digits by arithmetic, for the common values: scaled by an exact power of ten into
+// [10^6, 10^7), a value is off its exact product by at most half an ulp there (2^-29), so unless
+// that leaves it nearly halfway between two integers, the nearer integer is the exact rounding.
+// False for zero, far exponents and near-halves, which go through RoundedByText.
+bool RoundedByScaling(double value, Significand& significand) {
+    // The exponent stays within -15 to 27, so that each scale below is an exact power of ten.
+    if (!(value >= 1e-15 && value < 1e28))
+        return false;
+    const int binaryExponent =
+        static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7ff) - 1023;
+    // At most the decimal exponent, and at most one below it.
+    int exponent = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));
+    const auto scale = [&value](int power) {
+        return power >= 0 ? value * ExactPowersOfTen[static_cast<std::size_t>(power)]
+                          : value / ExactPowersOfTen[static_cast<std::size_t>(-power)];
+    };
+    double scaled = scale(SignificantDigits - 1 - exponent);
+    if (scaled >= PastSeven)
+        scaled = scale(SignificantDigits - 1 - ++exponent);
+    if (!(scaled >= SmallestSeven && scaled < PastSeven))
+        return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::abs(fraction - 0.5) < 1e-6)
+        return false;
+    auto digits = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    if (digits == static_cast<std::uint32_t>(PastSeven)) {
+        digits = static_cast<std::uint32_t>(SmallestSeven);
+        ++exponent;
+    }
+    for (int i = SignificantDigits - 1; i >= 0; --i, digits /= 10)
+        significand.digits[i] = static_cast<char>('0' + digits % 10);
+    significand.count = SignificantDigits;
+    significand.exponent = exponent;
+    return true;
+}
+
+} // namespace
+
+std::string FormatMass(float mass, std::string_view decimalSeparator) {
+    return FormatNumber(static_cast<double>(mass), decimalSeparator);
+}
+
+std::string FormatNumber(double value, std::string_view decimalSeparator) {
+    Significand significand;
+    if (!RoundedByScaling(value, significand))
+        significand = RoundedByText(value);
+    std::size_t count = significand.count;
+    while (count > 1 && significand.digits[count - 1] == '0')
+        --count;
+    const int exponent = significand.exponent;
 
     std::string result;
-    result.reserve(count + decimalSeparator.size() + 8);
-    const std::string_view all(digits, count);
+    const std::string_view all(significand.digits, count);
     if (exponent < SmallestPlainExponent || exponent > LargestPlainExponent) {
         result += all.substr(0, 1);
         if (count > 1) {

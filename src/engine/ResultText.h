@@ -18,8 +18,8 @@ std::string MassText(float mass, std::string_view decimalSeparator = ".");
 /// The number part of ResultText for a positive mass.
 std::string FormatMass(float mass, std::string_view decimalSeparator = ".");
 
-/// A positive number computed in double precision (an amount from a mass), written as
-/// FormatMass writes a mass: rounded once, to seven significant digits.
-std::string FormatMass(double value, std::string_view decimalSeparator = ".");
+/// A finite number of zero or more written by the rules of FormatMass, for values computed in
+/// double from a mass (FormatMass of a mass is FormatNumber of its exact double value).
+std::string FormatNumber(double value, std::string_view decimalSeparator = ".");
 
 } // namespace tessaro::basTestChem

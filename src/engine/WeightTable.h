@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tessaro::basTestChem {
 
@@ -17,12 +18,28 @@ struct SymbolMatch {
     std::string_view symbol;
 };
 
-/// The 103 known symbols with their weights, in atomic-number order.
-std::span<const WeightEntry> WeightTable() noexcept;
+/// The 103 known symbols with their weights in the given table, in atomic-number order.
+std::span<const WeightEntry> WeightTable(WeightSet set = WeightSet::Classic) noexcept;
 
-/// Matches a symbol at the 1-based position: a two-letter symbol first, then a one-letter one.
-/// Inline, as the evaluator matches every symbol of a formula with it.
-inline SymbolMatch MatchSymbol(std::string_view text, int position) noexcept {
+/// Differences of more than this share of the standard weight are listed by DifferingWeights.
+inline constexpr double WeightDifferenceLimit = 0.0001; // 0.01 %
+
+/// An element whose weight differs between the two tables.
+struct WeightDifference {
+    const char* symbol;
+    float classic;
+    float standard;
+};
+
+/// The elements whose classic weight differs from the standard one by more than
+/// WeightDifferenceLimit of the standard weight, in atomic-number order.
+std::vector<WeightDifference> DifferingWeights();
+
+/// Matches a symbol at the 1-based position: a two-letter symbol first, then a one-letter one,
+/// with its weight from the given table. Inline, as the evaluator matches every symbol of a
+/// formula with it.
+inline SymbolMatch MatchSymbol(std::string_view text, int position,
+                               WeightSet set = WeightSet::Classic) noexcept {
     if (position < 1 || static_cast<std::size_t>(position) > text.size())
         return {};
     const char first = text[static_cast<std::size_t>(position - 1)];
@@ -42,7 +59,8 @@ inline SymbolMatch MatchSymbol(std::string_view text, int position) noexcept {
         if (entry == 0)
             return {};
     }
-    const WeightEntry& matched = detail::Entries[static_cast<std::size_t>(entry - 1)];
+    const WeightEntry& matched =
+        detail::Tables[static_cast<std::size_t>(set)][static_cast<std::size_t>(entry - 1)];
     return {true, matched.weight, length,
             std::string_view(matched.symbol, static_cast<std::size_t>(length))};
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The formula engine. Characters.h holds the formula language's character classes, WeightTable.h
-// knows the symbols and their weights (MatchSymbol), CountReader.h reads the numbers after a token
+// knows the symbols and their weights in two tables, the classic one and today's standard one
+// (MatchSymbol, WeightSet), CountReader.h reads the numbers after a token
 // (ReadCount); the scan in Evaluator.cpp calls both for every symbol, so they are inline.
 // Evaluator.h scans, pairs brackets and groups (FindGroupEnd) and sums (CalculateWeight, Evaluate),
 // ResultText.h writes what the result box shows, Composition.h lists a formula's elements with

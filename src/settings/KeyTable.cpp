@@ -8,10 +8,11 @@ namespace tessaro {
 
 namespace {
 
-constexpr std::array<SettingKey, 20> Keys{{
+constexpr std::array<SettingKey, 21> Keys{{
     {SectionProfile, KeyCLeft, SettingForm::Place, "510"},
     {SectionProfile, KeyCTop, SettingForm::Place, "510"},
     {SectionProfile, KeyAuto, SettingForm::Boolean, "False"},
+    {SectionProfile, KeyStandard, SettingForm::Boolean, "False"},
     {SectionProfile, KeyTLeft, SettingForm::Place, "510"},
     {SectionProfile, KeyTTop, SettingForm::Place, "510"},
     {SectionProfile, KeyValue, SettingForm::SmallInteger, "1"},

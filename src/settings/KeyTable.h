@@ -23,6 +23,7 @@ struct SettingKey {
 inline constexpr const char* KeyCLeft = "CLeft";         // calculator window left edge
 inline constexpr const char* KeyCTop = "CTop";           // calculator window top edge
 inline constexpr const char* KeyAuto = "auto";           // automatic mode
+inline constexpr const char* KeyStandard = "standard";   // standard atomic weights chosen
 inline constexpr const char* KeyTLeft = "TLeft";         // table window left edge
 inline constexpr const char* KeyTTop = "TTop";           // table window top edge
 inline constexpr const char* KeyValue = "value";         // colour scheme number
@@ -41,7 +42,7 @@ inline constexpr const char* KeyColLiquid = "colLiquid"; // text of liquids
 inline constexpr const char* KeyColSolid = "colSolid";   // text of solids
 inline constexpr const char* KeyColMetal = "colMetal";   // metal line
 
-/// All twenty keys, profile keys first, colours in their read and write order.
+/// All twenty-one keys, profile keys first, colours in their read and write order.
 std::span<const SettingKey> SettingKeys();
 /// The row of section/key (exact spelling), or nullptr for a key the tool does not store.
 const SettingKey* FindSettingKey(const QString& section, const QString& key);

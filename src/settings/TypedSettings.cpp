@@ -42,6 +42,10 @@ bool ReadBool(const QString& section, const QString& key) {
     return ReadTyped<bool>(section, key, &ParseBool, &ParseBool);
 }
 
+std::optional<bool> ReadStoredBool(const QString& section, const QString& key) {
+    return ParseBool(ReadSetting(section, key, QString()));
+}
+
 qint16 ReadSmallInt(const QString& section, const QString& key) {
     return ReadTyped<qint16>(section, key, &ParseSmallInt, &ParseSmallInt);
 }

@@ -18,6 +18,8 @@ float ReadPlace(const QString& section, const QString& key);
 std::optional<float> ReadStoredPlace(const QString& section, const QString& key);
 /// Truth value stored under section/key.
 bool ReadBool(const QString& section, const QString& key);
+/// Truth value stored under section/key; nothing when no readable truth value is stored there.
+std::optional<bool> ReadStoredBool(const QString& section, const QString& key);
 /// 16-bit integer stored under section/key (a text not beginning with a number reads 0).
 qint16 ReadSmallInt(const QString& section, const QString& key);
 /// Colour stored under section/key, a 32-bit integer.

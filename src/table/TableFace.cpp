@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 #include "platform/RegisterFonts.h"
 #include "platform/Twips.h"
 #include "table/PanelLook.h"
@@ -63,11 +65,16 @@ TableFace::TableFace(QWidget* parent) : QWidget(parent) {
         swatch->setFrameShape(QFrame::Box);
         swatch->setFrameShadow(QFrame::Plain);
         swatches_.append(swatch);
-        auto* label = new QLabel(
-            QCoreApplication::translate("tessaro::TableLayout", LegendCaptions()[i]), this);
+        const QString caption =
+            QCoreApplication::translate("tessaro::TableLayout", LegendCaptions()[i]);
+        auto* label = new QLabel(caption, this);
         label->setObjectName(Indexed("lbLegenda", i));
         label->setFont(legendFont);
         label->setGeometry(Pixels(LegendLabelPlaces()[i]));
+        // A translated caption longer than its place takes the free room to its right instead of
+        // losing its end; the English ones keep their places.
+        if (caption != QLatin1String(LegendCaptions()[i]))
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -102,6 +103,11 @@ void frmPerTable::BuildFace() {
     for (int j = 0; j <= 9; ++j)
         connect(fraSymbols->Picture(j), &ClickableImage::clicked, this,
                 [this, j] { imgPicture_Click(j); });
+
+    fraFind = new FindBar(face_);
+    connect(fraFind, &FindBar::matchShown, this, &frmPerTable::ShowFound);
+    connect(fraFind, &FindBar::matchEntered, this, [this](int index) { buttons_[index]->click(); });
+    connect(fraFind, &FindBar::closeRequested, this, &frmPerTable::CloseFind);
 }
 
 void frmPerTable::BuildMenus() {
@@ -136,6 +142,12 @@ void frmPerTable::BuildMenus() {
         });
         infoItems_.append(action);
     }
+    mnuInfo->addSeparator();
+    // F3, as Ctrl+F is the f block's colour.
+    QAction* mnuFind = mnuInfo->addAction(tr("&Find element..."));
+    mnuFind->setObjectName(QStringLiteral("mnuFind"));
+    mnuFind->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(mnuFind, &QAction::triggered, this, &frmPerTable::OpenFind);
 
     // Never in the menu bar: a right button press on an element pops it up.
     mnuElement = new ElementMenu(*this, *fraEl_Info, state_);
@@ -303,6 +315,37 @@ void frmPerTable::Form_KeyPress(const QString& text) {
         emit formulaTyped(text);
 }
 
+void frmPerTable::OpenFind() {
+    if (fraFind->isHidden()) {
+        focusBeforeFind_ = focusWidget();
+        lastFound_ = -1;
+    }
+    fraFind->Open();
+}
+
+void frmPerTable::ShowFound(int index) {
+    lastFound_ = index;
+    // Shown first, so that the panel holds the element when a reader announces its button.
+    fraEl_Info->ShowElement(index);
+    buttons_[index]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPerTable::CloseFind() {
+    // The focus stays in the table: on the last element found, else where it was before.
+    if (fraFind->Field()->hasFocus()) {
+        QWidget* next = lastFound_ >= 0 ? buttons_[lastFound_] : focusBeforeFind_.data();
+        if (next)
+            next->setFocus(Qt::OtherFocusReason);
+    }
+    fraFind->hide();
+}
+
+// While the find field is open, what is typed in it or on an element button is the field's.
+bool frmPerTable::TypingInFind(const QWidget* target) const {
+    return fraFind->isVisible() &&
+           (target == fraFind->Field() || qobject_cast<const ElementButton*>(target));
+}
+
 void frmPerTable::DockCalculator() {
     state_.InTable = 1;
     emit dockRequested(DockedCalculatorCorner(
@@ -374,6 +417,8 @@ bool frmPerTable::eventFilter(QObject* watched, QEvent* event) {
         // Only the first delivery, to the focused control, not its passing on to the parents.
         const QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (widget == target && widget->window() == this && TypingInFind(widget))
+            return fraFind->TakeKey(*key, widget == fraFind->Field());
         // A chord is a command, not typing: Alt+5 puts no "5" into the formula.
         if (widget == target && widget->window() == this &&
             !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))

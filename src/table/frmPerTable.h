@@ -7,7 +7,8 @@
 // creates it for the calculator window, calls Load() and show(), and closes it, which saves its
 // settings; the TableState it is given outlives it. The window says what the calculator is to do (a
 // text for the formula, docking at a place, undocking) and TableHost carries it out; chkOnTop docks
-// the calculator over the info panel (Docking); ElementMenu exports an element's data.
+// the calculator over the info panel (Docking); ElementMenu exports an element's data. FindBar,
+// opened by F3, finds an element by symbol, number or name (ElementSearch) and focuses its button.
 
 #include <QList>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include "table/CrystalLegend.h"
 #include "table/ElementButton.h"
 #include "table/ElementMenu.h"
+#include "table/FindBar.h"
 #include "table/InfoPanel.h"
 #include "table/TableFace.h"
 #include "table/TableLayout.h"
@@ -83,6 +85,12 @@ private:
     void Form_MouseMove();
     void Form_KeyPress(const QString& text);
 
+    // The find field: F3 opens it, each match gets the focus, Escape closes it.
+    void OpenFind();
+    void ShowFound(int index);
+    void CloseFind();
+    bool TypingInFind(const QWidget* target) const;
+
     // Docking through chkOnTop, and the table's keys (TableSettings) at load and close.
     void DockCalculator();
     void UndockCalculator();
@@ -100,6 +108,9 @@ private:
     QColorDialog* codDialog = nullptr;   // colour dialog of the Colors menu
     ElementMenu* mnuElement = nullptr;   // "&Element" pop-up menu of an element button
     QPushButton* chkOnTop = nullptr;     // docking toggle: calculator window on top
+    FindBar* fraFind = nullptr;          // find field, hidden until F3
+    QPointer<QWidget> focusBeforeFind_;  // where the focus was when the find field opened
+    int lastFound_ = -1;                 // the element the find field showed last, or -1
 };
 
 } // namespace tessaro

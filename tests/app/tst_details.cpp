@@ -28,6 +28,7 @@
 #include "app/DetailsHost.h"
 #include "calculator/FormatArmed.h"
 #include "calculator/FormulaBox.h"
+#include "calculator/FormulaText.h"
 #include "calculator/frmDetails.h"
 #include "calculator/frmTessaro.h"
 #include "platform/Twips.h"
@@ -250,6 +251,33 @@ private slots:
         QCOMPARE(Box("txtMolarMass")->text(), QString());
         QTest::keyClick(Formula(), Qt::Key_Z, Qt::ControlModifier); // and back
         QCOMPARE(Box("txtFormula")->text(), QStringLiteral("H2O("));
+    }
+
+    // The weight table chosen in the calculator is the details' too, at once, in either mode.
+    void followsTheWeightTable() {
+        calculator->SetFormulaText(QStringLiteral("H2O"));
+        frmDetails* details = Open();
+        QVERIFY(details);
+        TypeInto(Box("txtMass"), QStringLiteral("18.01534"));
+        QCOMPARE(Box("txtMoles")->text(), QStringLiteral("1"));
+        auto* standard = Control<QAction>(calculator.get(), "mnuStandard");
+        standard->trigger();
+        QVERIFY(standard->isChecked());
+        const Calculation shown =
+            CalculationFor(u"H2O", QStringLiteral("."), basTestChem::WeightSet::Standard);
+        QCOMPARE(Box("txtMolarMass")->text(), shown.result);
+        QVERIFY(shown.result != QStringLiteral("18.01534"));
+        QVERIFY(Box("txtMolarMass")
+                    ->toolTip()
+                    .startsWith(QStringLiteral("standard atomic weights (IUPAC 2021)\n")));
+        QCOMPARE(Grid()->item(2, 3)->text(), shown.result);
+        QVERIFY(Box("txtMoles")->text() != QStringLiteral("1")); // the grams stay, the moles follow
+        QCOMPARE(Box("txtMass")->text(), QStringLiteral("18.01534"));
+        QCOMPARE(Result()->text(),
+                 QString()); // the calculator itself, out of automatic mode, waits
+        standard->trigger();
+        QCOMPARE(Box("txtMolarMass")->text(), QStringLiteral("18.01534"));
+        QCOMPARE(Box("txtMoles")->text(), QStringLiteral("1"));
     }
 
     void opensOnTheFormulaAlreadyTyped() {

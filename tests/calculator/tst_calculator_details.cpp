@@ -9,7 +9,8 @@
 
 using namespace tessaro;
 
-Q_DECLARE_METATYPE(tessaro::AmountField)
+using Unit = tessaro::basTestChem::Amount::Unit;
+Q_DECLARE_METATYPE(Unit)
 
 namespace {
 
@@ -188,89 +189,110 @@ private slots:
         QCOMPARE(CompositionTsv({"a", "b"}, {}), QStringLiteral("a\tb\r\n"));
     }
 
-    void readAmount_data() {
+    // What an amount field reads, seen through the other field for a molar mass of 1 g/mol:
+    // the number typed, written again as masses are, or nothing.
+    void typedNumbers_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("separator");
-        QTest::addColumn<bool>("readable");
-        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("read");
         QTest::newRow("point") << "18.01534"
-                               << "." << true << 18.01534;
+                               << "."
+                               << "18.01534";
         QTest::newRow("locale comma") << "1,5"
-                                      << "," << true << 1.5;
+                                      << ","
+                                      << "1,5";
         QTest::newRow("point where the locale writes a comma") << "1.5"
-                                                               << "," << true << 1.5;
+                                                               << ","
+                                                               << "1,5";
         QTest::newRow("comma where the locale writes a point") << "1,5"
-                                                               << "." << false << 0.0;
+                                                               << "."
+                                                               << "";
         QTest::newRow("a separator of another script") << "2٫25"
-                                                       << "٫" << true << 2.25;
+                                                       << "٫"
+                                                       << "2٫25";
         QTest::newRow("spaces around") << "  2 "
-                                       << "." << true << 2.0;
-        QTest::newRow("whole number") << "250"
-                                      << "." << true << 250.0;
+                                       << "."
+                                       << "2";
         QTest::newRow("nothing before the point") << ".5"
-                                                  << "." << true << 0.5;
+                                                  << "."
+                                                  << "0.5";
         QTest::newRow("nothing after the point") << "5."
-                                                 << "." << true << 5.0;
+                                                 << "."
+                                                 << "5";
         QTest::newRow("exponent") << "2.5E-3"
-                                  << "." << true << 0.0025;
+                                  << "."
+                                  << "0.0025";
         QTest::newRow("exponent as the result box writes it") << "2,599974E+07"
-                                                              << "," << true << 25999740.0;
-        QTest::newRow("small e") << "1e3"
-                                 << "." << true << 1000.0;
+                                                              << ","
+                                                              << "2,599974E+07";
         QTest::newRow("zero") << "0"
-                              << "." << true << 0.0;
+                              << "."
+                              << "0";
         QTest::newRow("empty") << ""
-                               << "." << false << 0.0;
+                               << "."
+                               << "";
         QTest::newRow("only spaces") << "   "
-                                     << "." << false << 0.0;
+                                     << "."
+                                     << "";
         QTest::newRow("only a point") << "."
-                                      << "." << false << 0.0;
+                                      << "."
+                                      << "";
         QTest::newRow("word") << "abc"
-                              << "." << false << 0.0;
+                              << "."
+                              << "";
         QTest::newRow("unit typed too") << "5 g"
-                                        << "." << false << 0.0;
+                                        << "."
+                                        << "";
         QTest::newRow("negative") << "-1"
-                                  << "." << false << 0.0;
+                                  << "."
+                                  << "";
         QTest::newRow("plus sign") << "+1"
-                                   << "." << false << 0.0;
+                                   << "."
+                                   << "";
         QTest::newRow("two points") << "1.2.3"
-                                    << "." << false << 0.0;
+                                    << "."
+                                    << "";
         QTest::newRow("two commas") << "1,2,3"
-                                    << "," << false << 0.0;
+                                    << ","
+                                    << "";
         QTest::newRow("point and comma") << "1.2,3"
-                                         << "," << false << 0.0;
+                                         << ","
+                                         << "";
         QTest::newRow("thousands grouped") << "1 000"
-                                           << "." << false << 0.0;
+                                           << "."
+                                           << "";
         QTest::newRow("exponent without digits") << "1e"
-                                                 << "." << false << 0.0;
+                                                 << "."
+                                                 << "";
         QTest::newRow("exponent without a number") << "e5"
-                                                   << "." << false << 0.0;
+                                                   << "."
+                                                   << "";
         QTest::newRow("full-width digit") << "１"
-                                          << "." << false << 0.0;
-        QTest::newRow("beyond single precision") << "1e39"
-                                                 << "." << false << 0.0;
-        QTest::newRow("too small to show") << "1e-46"
-                                           << "." << false << 0.0;
+                                          << "."
+                                          << "";
+        QTest::newRow("beyond the largest amount") << "1e31"
+                                                   << "."
+                                                   << "";
         QTest::newRow("infinity") << "inf"
-                                  << "." << false << 0.0;
+                                  << "."
+                                  << "";
         QTest::newRow("not a number") << "nan"
-                                      << "." << false << 0.0;
+                                      << "."
+                                      << "";
         QTest::newRow("hexadecimal") << "0x10"
-                                     << "." << false << 0.0;
+                                     << "."
+                                     << "";
     }
-    void readAmount() {
+    void typedNumbers() {
         QFETCH(QString, text);
         QFETCH(QString, separator);
-        QFETCH(bool, readable);
-        QFETCH(double, value);
-        const std::optional<double> read = ReadAmount(text, separator);
-        QCOMPARE(read.has_value(), readable);
-        if (readable)
-            QCOMPARE(*read, value);
+        QFETCH(QString, read);
+        QCOMPARE(OtherAmountText(Unit::Grams, text, 1.0f, separator), read);
+        QCOMPARE(OtherAmountText(Unit::Moles, text, 1.0f, separator), read);
     }
 
     void otherAmount_data() {
-        QTest::addColumn<AmountField>("typed");
+        QTest::addColumn<Unit>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<float>("molarMass");
         QTest::addColumn<QString>("separator");
@@ -278,47 +300,59 @@ private slots:
         const float water = 18.01534f;
         const float hydrate = 249.6783f;
         QTest::newRow("the molar mass in grams is one mole")
-            << AmountField::Mass << "18.01534" << water << "."
+            << Unit::Grams << "18.01534" << water << "."
             << "1";
-        // CuSO4's single-precision mass lies a little above the 159.6016 shown.
-        QTest::newRow("a tenth of the mass shown is a tenth of a mole")
-            << AmountField::Mass << "15.96016" << 159.601608f << "."
-            << "0.1";
-        QTest::newRow("grams to moles") << AmountField::Mass << "100" << water << "."
+        // The engine's own single-precision mass, a little above the 159.6016 shown for CuSO4, as
+        // tessaro-mw --grams takes it too.
+        QTest::newRow("the exact mass, not its seven digits")
+            << Unit::Grams << "15.96016" << 159.601608f << "."
+            << "0.09999999";
+        QTest::newRow("grams to moles") << Unit::Grams << "100" << water << "."
                                         << "5.550825";
-        QTest::newRow("moles to grams") << AmountField::Moles << "2" << water << "."
+        QTest::newRow("moles to grams") << Unit::Moles << "2" << water << "."
                                         << "36.03068";
-        QTest::newRow("moles to grams, comma") << AmountField::Moles << "0,5" << hydrate << ","
-                                               << "124,8392";
+        QTest::newRow("moles to grams, comma") << Unit::Moles << "0,5" << hydrate << ","
+                                               << "124,8391";
         QTest::newRow("grams typed with a point under a comma locale")
-            << AmountField::Mass << "24.96783" << hydrate << ","
+            << Unit::Grams << "24.96783" << hydrate << ","
             << "0,1";
-        QTest::newRow("small amount") << AmountField::Mass << "0.001" << hydrate << "."
+        QTest::newRow("small amount") << Unit::Grams << "0.001" << hydrate << "."
                                       << "4.005154E-06";
-        QTest::newRow("large amount with an exponent")
-            << AmountField::Moles << "1e6" << water << "."
-            << "1.801534E+07";
-        QTest::newRow("zero") << AmountField::Mass << "0" << water << "."
+        QTest::newRow("large amount with an exponent") << Unit::Moles << "1e6" << water << "."
+                                                       << "1.801534E+07";
+        QTest::newRow("tiny amount") << Unit::Grams << "1e-44" << hydrate << "."
+                                     << "4.005154E-47";
+        QTest::newRow("zero") << Unit::Grams << "0" << water << "."
                               << "0";
-        QTest::newRow("empty field") << AmountField::Mass << "" << water << "."
+        QTest::newRow("empty field") << Unit::Grams << "" << water << "."
                                      << "";
-        QTest::newRow("unreadable number") << AmountField::Moles << "2 mol" << water << "."
+        QTest::newRow("unreadable number") << Unit::Moles << "2 mol" << water << "."
                                            << "";
-        QTest::newRow("unreadable formula") << AmountField::Mass << "10" << 0.0f << "."
+        QTest::newRow("unreadable formula") << Unit::Grams << "10" << 0.0f << "."
                                             << "";
-        QTest::newRow("result beyond single precision")
-            << AmountField::Moles << "1e37" << hydrate << "."
-            << "";
-        QTest::newRow("result too small to show") << AmountField::Mass << "1e-44" << hydrate << "."
-                                                  << "";
     }
     void otherAmount() {
-        QFETCH(AmountField, typed);
+        QFETCH(Unit, typed);
         QFETCH(QString, text);
         QFETCH(float, molarMass);
         QFETCH(QString, separator);
         QFETCH(QString, other);
         QCOMPARE(OtherAmountText(typed, text, molarMass, separator), other);
+    }
+
+    // The tip names the standard table, as the calculator's does, and the rows take its weights.
+    void standardWeights() {
+        const FormulaDetails classic = DetailsFor(u"H2O", QStringLiteral("."), QString());
+        const FormulaDetails standard =
+            DetailsFor(u"H2O", QStringLiteral("."), QString(), basTestChem::WeightSet::Standard);
+        const Calculation shown =
+            CalculationFor(u"H2O", QStringLiteral("."), basTestChem::WeightSet::Standard);
+        QCOMPARE(standard.shown.result, shown.result);
+        QCOMPARE(standard.shown.tip, shown.tip);
+        QVERIFY(standard.shown.result != classic.shown.result);
+        QCOMPARE(standard.rows.size(), 3);
+        QCOMPARE(standard.rows[2].mass, standard.shown.result);
+        QVERIFY(standard.rows[0].mass != classic.rows[0].mass);
     }
 };
 

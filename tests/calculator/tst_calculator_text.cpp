@@ -91,6 +91,44 @@ private slots:
                  result);
     }
 
+    // With the standard table the mass changes and the tip names the table first; a failure
+    // reads as with the classic one.
+    void standardResultAndTip_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("water") << "H2O"
+                               << "."
+                               << "18.015"
+                               << "standard atomic weights (IUPAC 2021)\nH 2 11.19 %\nO 1 88.81 %";
+        QTest::newRow("hydrate, comma separator")
+            << "SrCl2.6H2O"
+            << ","
+            << "266,61"
+            << "standard atomic weights (IUPAC 2021)\nSr 1 32,86 %\nCl 2 26,59 %\nH 12 4,54 %\n"
+               "O 6 36,01 %";
+        QTest::newRow("unknown symbol") << "HQ"
+                                        << "."
+                                        << "input error"
+                                        << "unknown symbol at position 2";
+        QTest::newRow("empty formula") << ""
+                                       << "."
+                                       << ""
+                                       << "";
+    }
+
+    void standardResultAndTip() {
+        QFETCH(QString, formula);
+        QFETCH(QString, separator);
+        QFETCH(QString, result);
+        QFETCH(QString, tip);
+        const Calculation shown =
+            CalculationFor(formula, separator, basTestChem::WeightSet::Standard);
+        QCOMPARE(shown.result, result);
+        QCOMPARE(shown.tip, tip);
+    }
+
     void plainFormulaText_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("lineBreaks");

@@ -212,6 +212,87 @@ private slots:
         QCOMPARE(Result()->toolTip(), tip);
     }
 
+    void standardWeightsRecalculateInAutomaticModeOnly() {
+        QAction* standard = Item("mnuStandard");
+        QVERIFY(standard->isCheckable());
+        QVERIFY(!standard->isChecked());
+        QCOMPARE(Control<QMenu>("mnuOptions")->actions().indexOf(standard),
+                 Control<QMenu>("mnuOptions")->actions().indexOf(Item("mnuAutoCalc")) + 1);
+        const QString classicTip = QStringLiteral("H 2 11.19 %\nO 1 88.81 %");
+        const QString standardTip =
+            QStringLiteral("standard atomic weights (IUPAC 2021)\nH 2 11.19 %\nO 1 88.81 %");
+
+        window->SetFormulaText(QStringLiteral("H2O"));
+        QTest::keyClick(Box(), Qt::Key_Return);
+        QCOMPARE(Result()->text(), QStringLiteral("18.01534"));
+        QCOMPARE(Result()->toolTip(), classicTip);
+        // In ordinary mode the shown result stays, with the tip of the table that gave it.
+        standard->trigger();
+        QVERIFY(standard->isChecked());
+        QCOMPARE(Result()->text(), QStringLiteral("18.01534"));
+        QCOMPARE(Result()->toolTip(), classicTip);
+        QTest::keyClick(Box(), Qt::Key_Return);
+        QCOMPARE(Result()->text(), QStringLiteral("18.015"));
+        QCOMPARE(Result()->toolTip(), standardTip);
+        // In automatic mode the choice recalculates at once, either way.
+        SetAuto(true);
+        standard->trigger();
+        QCOMPARE(Result()->text(), QStringLiteral("18.01534"));
+        QCOMPARE(Result()->toolTip(), classicTip);
+        standard->trigger();
+        QCOMPARE(Result()->text(), QStringLiteral("18.015"));
+        QTest::keyClick(Box(), Qt::Key_End);
+        QTest::keyClick(Box(), Qt::Key_2);
+        QCOMPARE(Result()->text(), QStringLiteral("34.014")); // H2O2: 2 × 1.0080 + 2 × 15.999
+    }
+
+    void standardWeightsInTheStore_data() {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<int>("toggles");
+        QTest::addColumn<QString>("mass");   // of H2O once the window has loaded
+        QTest::addColumn<QString>("stored"); // the key's text after the close; empty: absent
+        const QString classic = QStringLiteral("[profile]\nCLeft=1500\nCTop=900\nauto=True\n");
+        const QString standard =
+            QStringLiteral("[profile]\nCLeft=1500\nCTop=900\nauto=True\nstandard=True\n");
+        QTest::newRow("classic session") << classic << 0 << "18.01534"
+                                         << "";
+        QTest::newRow("chosen and taken back") << classic << 2 << "18.01534"
+                                               << "";
+        QTest::newRow("chosen") << classic << 1 << "18.01534"
+                                << "True";
+        QTest::newRow("standard session") << standard << 0 << "18.015"
+                                          << "True";
+        QTest::newRow("back to classic") << standard << 1 << "18.015"
+                                         << "False";
+        QTest::newRow("unreadable choice reads classic")
+            << QStringLiteral("[profile]\nCLeft=1500\nCTop=900\nauto=True\nstandard=maybe\n") << 0
+            << "18.01534"
+            << "maybe";
+    }
+
+    void standardWeightsInTheStore() {
+        QFETCH(QString, ini);
+        QFETCH(int, toggles);
+        QFETCH(QString, mass);
+        QFETCH(QString, stored);
+        window.reset();
+        WriteStore(ini);
+        Open();
+        QCOMPARE(Item("mnuStandard")->isChecked(), mass == QLatin1String("18.015"));
+        window->SetFormulaText(QStringLiteral("H2O"));
+        QCOMPARE(Result()->text(), mass);
+        for (int i = 0; i < toggles; ++i)
+            Item("mnuStandard")->trigger();
+        QVERIFY(window->close());
+        QCOMPARE(Stored("standard"), stored);
+        // A session that changed nothing leaves the file as it was, byte for byte.
+        if (stored.isEmpty() || toggles == 0) {
+            QFile file(SettingsFilePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(file.readAll()), ini);
+        }
+    }
+
     void exitQuestion_data() {
         QTest::addColumn<bool>("yes");
         QTest::newRow("Yes closes") << true;
@@ -689,6 +770,8 @@ private slots:
                                << "&Show Table" << QKeySequence("Ctrl+T");
         QTest::newRow("automatic") << "mnuAutoCalc"
                                    << "AutoCalc &mode" << QKeySequence("Ctrl+M");
+        QTest::newRow("standard weights") << "mnuStandard"
+                                          << "Standard atomic &weights" << QKeySequence();
         QTest::newRow("exit") << "mnuExit"
                               << "Exit" << QKeySequence("Ctrl+Q");
         QTest::newRow("cut") << "mnuFCut"

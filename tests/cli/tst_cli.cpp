@@ -1,6 +1,7 @@
 // End-to-end runs of the tessaro-mw program: arguments, standard input, options, exit codes,
-// the user's decimal separator, real special files as input and output, and the help and messages
-// in the user's language beside results that never change with it.
+// the user's decimal separator, real special files as input and output, the help and messages
+// in the user's language beside results that never change with it, and the amount columns of
+// --grams and --moles.
 
 #include <QtTest>
 
@@ -31,6 +32,15 @@ private slots:
     void commaLocale();
     void languages_data();
     void languages();
+    void amounts_data();
+    void amounts();
+    void badAmounts_data();
+    void badAmounts();
+    void amountsInHelp_data();
+    void amountsInHelp();
+    void weightTablesInHelp_data();
+    void weightTablesInHelp();
+    void manPageListsTheHelpsElements();
 
 private:
     struct Run {
@@ -132,6 +142,28 @@ void CliTest::arguments_data() {
         << QByteArray("input error\tunknown character at position 1\n");
     QTest::newRow("formula after --")
         << QStringList{"--", "--x"} << 1 << QByteArray("input error\n");
+    QTest::newRow("standard weights")
+        << QStringList{"--weights=standard", "H2O", "SrCl2.6H2O", "Tc2O7", "Ku"} << 1
+        << QByteArray("18.015\n266.61\n305.993\ninput error\n");
+    QTest::newRow("classic weights named")
+        << QStringList{"--weights=classic", "SrCl2.6H2O"} << 0 << QByteArray("266.3181\n");
+    QTest::newRow("the last table named counts")
+        << QStringList{"--weights=standard", "--weights=classic", "H2O"} << 0
+        << QByteArray("18.01534\n");
+    QTest::newRow("standard composition")
+        << QStringList{"--composition", "--weights=standard", "SrCl2.6H2O"} << 0
+        << QByteArray("266.61\nSr\t1\t32.86\nCl\t2\t26.59\nH\t12\t4.54\nO\t6\t36.01\n");
+    QTest::newRow("standard weights, explained error")
+        << QStringList{"--weights=standard", "--explain", "Lr"} << 1
+        << QByteArray("input error\tunknown symbol at position 1\n");
+    QTest::newRow("unknown weight table")
+        << QStringList{"--weights=iupac", "H2O"} << 2 << QByteArray();
+    QTest::newRow("table names are lower case")
+        << QStringList{"--weights=Standard", "H2O"} << 2 << QByteArray();
+    QTest::newRow("weights without a table")
+        << QStringList{"--weights", "H2O"} << 2 << QByteArray();
+    QTest::newRow("table after --")
+        << QStringList{"--", "--weights=standard"} << 1 << QByteArray("input error\n");
 }
 
 void CliTest::arguments() {
@@ -149,6 +181,9 @@ void CliTest::standardInput() {
     const Run run = Start({}, "H2O\r\n\nCuSO4 5H2O \nKu\n2H2O");
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray("18.01534\n\n249.6783\ninput error\n36.03068\n"));
+    const Run standard = Start({QStringLiteral("--weights=standard")}, "H2O\nCuSO4 5H2O\n");
+    QCOMPARE(standard.exitCode, 0);
+    QCOMPARE(standard.out, QByteArray("18.015\n249.677\n"));
 
     for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const Run help = Start({option});
@@ -458,6 +493,27 @@ void CliTest::languages_data() {
         << QByteArray("18.01534\ninput error\tunknown symbol at position 1\n") << QByteArray();
     QTest::newRow("version in Czech") << QStringLiteral(R"("$0" -V)") << czechPoint << 0
                                       << QByteArray("tessaro-mw 1.2.18\n") << QByteArray();
+
+    QTest::newRow("unknown weight table")
+        << QStringLiteral(R"("$0" --weights=iupac H2O)") << Variables{{"LANG", "C.UTF-8"}} << 2
+        << QByteArray()
+        << QByteArray("tessaro-mw: unknown weight table \"iupac\": use --weights=classic or "
+                      "--weights=standard\nusage: tessaro-mw [--explain] [--composition] "
+                      "[FORMULA...]\n...");
+    QTest::newRow("no weight table in Czech")
+        << QStringLiteral(R"("$0" --weights H2O)") << Variables{{"LANG", cs}} << 2 << QByteArray()
+        << QByteArray("tessaro-mw: neznámá tabulka hmotností „“: použijte --weights=classic nebo "
+                      "--weights=standard\n") +
+               czech;
+    QTest::newRow("unknown weight table in German")
+        << QStringLiteral(R"("$0" --weights=%1 H2O)") << Variables{{"LANG", de}} << 2
+        << QByteArray()
+        << QByteArray("tessaro-mw: unbekannte Atommassentabelle „%1“: --weights=classic oder "
+                      "--weights=standard angeben\n") +
+               german;
+    QTest::newRow("standard weights in German")
+        << QStringLiteral(R"("$0" --weights=standard CuSO4.5H2O)") << germanPoint << 0
+        << QByteArray("249.677\n") << QByteArray();
 }
 
 void CliTest::languages() {
@@ -481,6 +537,254 @@ void CliTest::languages() {
     QVERIFY2(run.exitCode == exitCode, said.constData());
     QVERIFY2(matches(run.out, out), said.constData());
     QVERIFY2(matches(run.err, err), said.constData());
+}
+
+// Whether a locale can be set here; the tests of other locales skip where it is missing.
+static bool LocaleInstalled(const QString& locale) {
+    const QByteArray name = locale.toLatin1();
+    const bool installed = std::setlocale(LC_NUMERIC, name.constData()) != nullptr;
+    std::setlocale(LC_NUMERIC, "C");
+    return installed;
+}
+
+void CliTest::amounts_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input"); // standard input, read when no formula is given
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    const QString c = QStringLiteral("C");
+    const QString german = QStringLiteral("de_DE.UTF-8");
+
+    // The water's mass as written: the float behind it is 18.0153408, and the quotient
+    // 0.99999996 rounds to one at seven digits.
+    QTest::newRow("grams of water as written are one mole")
+        << QStringList{"--grams", "18.01534", "H2O"} << QByteArray() << c << 0
+        << QByteArray("18.01534\t1\n");
+    QTest::newRow("two moles double the mass") << QStringList{"--moles", "2", "H2O"} << QByteArray()
+                                               << c << 0 << QByteArray("18.01534\t36.03068\n");
+    QTest::newRow("number after an equals sign")
+        << QStringList{"--grams=100", "--moles=0.5", "CuSO4.5H2O"} << QByteArray() << c << 0
+        << QByteArray("249.6783\t0.4005154\t124.8392\n");
+    QTest::newRow("columns in the order given")
+        << QStringList{"--moles", "0.5", "--grams", "100", "CuSO4.5H2O"} << QByteArray() << c << 0
+        << QByteArray("249.6783\t124.8392\t0.4005154\n");
+    QTest::newRow("a repeated option adds a column")
+        << QStringList{"--grams", "1", "--grams=2", "H"} << QByteArray() << c << 0
+        << QByteArray("1.00797\t0.992093\t1.984186\n");
+    QTest::newRow("zero grams") << QStringList{"--grams", "0", "H2O"} << QByteArray() << c << 0
+                                << QByteArray("18.01534\t0\n");
+    QTest::newRow("a point alone before the digits")
+        << QStringList{"--grams", ".5", "H"} << QByteArray() << c << 0
+        << QByteArray("1.00797\t0.4960465\n");
+    QTest::newRow("exponent in, exponent out")
+        << QStringList{"--moles", "1E+06", "CuSO4.5H2O"} << QByteArray() << c << 0
+        << QByteArray("249.6783\t2.496783E+08\n");
+    QTest::newRow("small amount with a small exponent")
+        << QStringList{"--grams", "1.5e-3", "Lw99999"} << QByteArray() << c << 0
+        << QByteArray("2.599974E+07\t5.769288E-11\n");
+    QTest::newRow("the largest amount, past the range of a float")
+        << QStringList{"--moles", "1E+30", "99999Lw99999"} << QByteArray() << c << 0
+        << QByteArray("2.599948E+12\t2.599948E+42\n");
+    QTest::newRow("decimal comma under de_DE")
+        << QStringList{"--grams", "18,01534", "H2O"} << QByteArray() << german << 0
+        << QByteArray("18,01534\t1\n");
+    QTest::newRow("a point is read under de_DE too")
+        << QStringList{"--moles", "0.5", "H2O"} << QByteArray() << german << 0
+        << QByteArray("18,01534\t9,00767\n");
+    QTest::newRow("comma and exponent under de_DE")
+        << QStringList{"--moles=1,5E+03", "H2O"} << QByteArray() << german << 0
+        << QByteArray("18,01534\t27023,01\n");
+    QTest::newRow("input errors and empty lines get no column")
+        << QStringList{"--grams", "1", "H2O", "Ku", "", "H0"} << QByteArray() << c << 1
+        << QByteArray("18.01534\t0.05550825\ninput error\n\ninput error\n");
+    QTest::newRow("explain keeps the reason alone")
+        << QStringList{"--explain", "--moles", "2", "NaQ", "H2O"} << QByteArray() << c << 1
+        << QByteArray("input error\tunknown symbol at position 3\n18.01534\t36.03068\n");
+    QTest::newRow("composition lines stay as they are")
+        << QStringList{"--composition", "--grams", "100", "CuSO4.5H2O", "Ku"} << QByteArray() << c
+        << 1
+        << QByteArray("249.6783\t0.4005154\nCu\t1\t25.45\nS\t1\t12.84\nO\t9\t57.67\n"
+                      "H\t10\t4.04\ninput error\n");
+    QTest::newRow("standard input")
+        << QStringList{"--grams", "36.03068"} << QByteArray("H2O\r\n\nKu\n2H2O") << c << 1
+        << QByteArray("18.01534\t2\n\ninput error\n36.03068\t1\n");
+    QTest::newRow("standard input under de_DE, explained and composed")
+        << QStringList{"--explain", "--composition", "--moles", "0,25"} << QByteArray("NaCl\nNaQ\n")
+        << german << 1
+        << QByteArray("58,4428\t14,6107\nNa\t1\t39,34\nCl\t1\t60,66\n"
+                      "input error\tunknown symbol at position 3\n");
+    QTest::newRow("after -- an option is a formula")
+        << QStringList{"--moles", "1", "--", "--grams"} << QByteArray() << c << 1
+        << QByteArray("input error\n");
+}
+
+void CliTest::amounts() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, locale);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    if (!LocaleInstalled(locale))
+        QSKIP("the locale is not installed here");
+    const Run run = Start(args, input, locale);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void CliTest::badAmounts_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("locale"); // of the numbers and of the message
+    QTest::addColumn<QByteArray>("err");
+    const QString c = QStringLiteral("C");
+    const auto unreadable = [](const char* option, const char* number) {
+        return QByteArray("tessaro-mw: ") + option + " needs a number from 0 to 1E+30, not \"" +
+               number + "\"\n";
+    };
+
+    QTest::newRow("no number at the end")
+        << QStringList{"H2O", "--grams"} << c << QByteArray("tessaro-mw: --grams needs a number\n");
+    QTest::newRow("empty after an equals sign")
+        << QStringList{"--moles=", "H2O"} << c
+        << QByteArray("tessaro-mw: --moles needs a number\n");
+    QTest::newRow("empty argument") << QStringList{"--grams", "", "H2O"} << c
+                                    << QByteArray("tessaro-mw: --grams needs a number\n");
+    QTest::newRow("a word") << QStringList{"--grams", "abc", "H2O"} << c
+                            << unreadable("--grams", "abc");
+    QTest::newRow("negative") << QStringList{"--moles", "-1", "H2O"} << c
+                              << unreadable("--moles", "-1");
+    QTest::newRow("negative zero")
+        << QStringList{"--grams=-0", "H2O"} << c << unreadable("--grams", "-0");
+    QTest::newRow("plus sign") << QStringList{"--grams", "+2", "H2O"} << c
+                               << unreadable("--grams", "+2");
+    QTest::newRow("infinity") << QStringList{"--moles", "inf", "H2O"} << c
+                              << unreadable("--moles", "inf");
+    QTest::newRow("not a number") << QStringList{"--grams", "nan", "H2O"} << c
+                                  << unreadable("--grams", "nan");
+    QTest::newRow("above the largest amount") << QStringList{"--moles", "1.000001E+30", "H2O"} << c
+                                              << unreadable("--moles", "1.000001E+30");
+    QTest::newRow("beyond a double")
+        << QStringList{"--grams", "1e400", "H2O"} << c << unreadable("--grams", "1e400");
+    QTest::newRow("trailing unit")
+        << QStringList{"--grams", "2g", "H2O"} << c << unreadable("--grams", "2g");
+    QTest::newRow("leading space")
+        << QStringList{"--grams", " 2", "H2O"} << c << unreadable("--grams", " 2");
+    QTest::newRow("exponent without digits")
+        << QStringList{"--grams", "1e", "H2O"} << c << unreadable("--grams", "1e");
+    QTest::newRow("hexadecimal") << QStringList{"--grams", "0x10", "H2O"} << c
+                                 << unreadable("--grams", "0x10");
+    QTest::newRow("comma where the point is the separator")
+        << QStringList{"--grams", "1,5", "H2O"} << c << unreadable("--grams", "1,5");
+    QTest::newRow("the next option is taken as the number")
+        << QStringList{"--grams", "--explain", "H2O"} << c << unreadable("--grams", "--explain");
+    QTest::newRow("two decimal marks, in German")
+        << QStringList{"--grams", "1,5.3", "H2O"} << QStringLiteral("de_DE.UTF-8")
+        << QByteArray("tessaro-mw: die Option --grams braucht eine Zahl von 0 bis 1E+30, "
+                      "nicht „1,5.3“\n");
+    QTest::newRow("negative, in Czech")
+        << QStringList{"--moles=-2", "H2O"} << QStringLiteral("cs_CZ.UTF-8")
+        << QByteArray("tessaro-mw: přepínač --moles potřebuje číslo od 0 do 1E+30, ne „-2“\n");
+    QTest::newRow("no number, in Czech")
+        << QStringList{"H2O", "--moles"} << QStringLiteral("cs_CZ.UTF-8")
+        << QByteArray("tessaro-mw: za přepínačem --moles chybí číslo\n");
+    QTest::newRow("no number, in German")
+        << QStringList{"--grams=", "H2O"} << QStringLiteral("de_DE.UTF-8")
+        << QByteArray("tessaro-mw: nach der Option --grams fehlt eine Zahl\n");
+}
+
+void CliTest::badAmounts() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, err);
+    if (!LocaleInstalled(locale))
+        QSKIP("the locale is not installed here");
+    // Nothing is evaluated: the formula after the bad number gives no line either.
+    const Run run = Start(args, "H2O\n", locale);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.exitCode, 2);
+}
+
+void CliTest::amountsInHelp_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << QStringLiteral("C");
+    QTest::newRow("Czech") << QStringLiteral("cs_CZ.UTF-8");
+    QTest::newRow("German") << QStringLiteral("de_DE.UTF-8");
+}
+
+void CliTest::amountsInHelp() {
+    QFETCH(QString, locale);
+    if (!LocaleInstalled(locale))
+        QSKIP("the locale is not installed here");
+    const Run run = Start({QStringLiteral("--help")}, {}, locale);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("\n  --grams G       ") && run.out.contains("\n  --moles N       "),
+             run.out.constData());
+}
+
+void CliTest::weightTablesInHelp_data() {
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QByteArray>("note");  // the first words of the note on the tables
+    QTest::addColumn<QByteArray>("first"); // the list's first line
+    QTest::addColumn<QByteArray>("last");  // and its last
+
+    QTest::newRow("English") << Variables{{"LC_ALL", "C"}}
+                             << QByteArray("The classic table is the program's own.")
+                             << QByteArray("  Li  6.939    6.94    Ne 20.183   20.18    Mg 24.312  "
+                                           "24.305")
+                             << QByteArray("  Pa    231  231.04    Es    254     252    Lw    260  "
+                                           "   262");
+    // The weights are numbers: they take the decimal separator of LC_NUMERIC.
+    QTest::newRow("Czech, numbers as in C")
+        << Variables{{"LANG", "cs_CZ.UTF-8"}, {"LC_NUMERIC", "C"}}
+        << QByteArray("Tabulka classic je vlastní tabulka programu.")
+        << QByteArray("  Li  6.939    6.94    Ne 20.183   20.18    Mg 24.312  24.305")
+        << QByteArray("  Pa    231  231.04    Es    254     252    Lw    260     262");
+    QTest::newRow("German") << Variables{{"LANG", "de_DE.UTF-8"}}
+                            << QByteArray("Die Tabelle classic ist die eigene des Programms.")
+                            << QByteArray("  Li  6,939    6,94    Ne 20,183   20,18    Mg 24,312  "
+                                          "24,305")
+                            << QByteArray("  Pa    231  231,04    Es    254     252    Lw    260  "
+                                          "   262");
+}
+
+void CliTest::weightTablesInHelp() {
+    QFETCH(Variables, variables);
+    QFETCH(QByteArray, note);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, last);
+    if (first.contains(',') && std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        QSKIP("the de_DE.UTF-8 locale is not installed here");
+    std::setlocale(LC_NUMERIC, "C");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
+        environment.insert(variable.key(), variable.value());
+    const Run run = Shell(QStringLiteral(R"("$0" --help)"), environment);
+    QCOMPARE(run.exitCode, 0);
+    // The note follows the usage text and ends the help with the list, seven lines of three.
+    const qsizetype at = run.out.indexOf(note);
+    QVERIFY2(at > 0, run.out.constData());
+    const QList<QByteArray> lines = run.out.mid(at).split('\n');
+    QCOMPARE(lines.last(), QByteArray());
+    const qsizetype firstLine = lines.indexOf(first);
+    QVERIFY2(firstLine > 0, run.out.constData());
+    QCOMPARE(lines.size() - 1 - firstLine, 7);
+    QCOMPARE(lines.at(lines.size() - 2), last);
+}
+
+void CliTest::manPageListsTheHelpsElements() {
+    // The manual page shows the list as the English help writes it, line for line.
+    const Run help = Start({QStringLiteral("--help")});
+    const QByteArray heading("(classic, standard):\n");
+    QVERIFY(help.out.contains(heading));
+    const QByteArray list = help.out.mid(help.out.indexOf(heading) + heading.size());
+    QCOMPARE(list.count('\n'), 7);
+    QFile page(QStringLiteral(TESSARO_MW_MAN_PAGE));
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    QVERIFY2(page.readAll().contains(".EX\n" + list + ".EE\n"), list.constData());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -77,10 +77,10 @@ run() {
 
   step "${scale}x: grams typed give moles"
   # The focus starts in the grams field.
-  xdotool type --delay 40 '15.96016'
+  xdotool type --delay 40 '100'
   xdotool key Tab
   moles=$(read_field)
-  expect_eq "moles in 15.96016 g of CuSO4" "0.1" "$moles"
+  expect_eq "moles in 100 g of CuSO4" "0.6265601" "$moles"
 
   step "${scale}x: the formula grows in the calculator, the moles follow"
   xdotool key alt+Tab
@@ -88,10 +88,10 @@ run() {
   xdotool type --delay 40 '.5H2O'
   open_details
   moles=$(read_field)
-  expect_eq "moles in 15.96016 g of CuSO4.5H2O" "0.0639229" "$moles"
+  expect_eq "moles in 100 g of CuSO4.5H2O" "0.4005154" "$moles"
   if [ "$scale" = 1 ]; then
     xdotool key shift+Tab
-    [ "$(read_field)" = "15.96016" ] || fail "the grams typed did not stay"
+    [ "$(read_field)" = "100" ] || fail "the grams typed did not stay"
     pass "the grams typed stayed"
     xdotool key Tab
     screenshot "$details" details.png

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,10 +19,10 @@ Q_DECLARE_METATYPE(Failure)
 
 namespace {
 
-// The mass text built from printf's "%.6e", as the result box has always written it.
-std::string PrintfMass(float mass, const std::string& separator) {
+// The text built from printf's "%.6e", as the result box has always written a mass.
+std::string PrintfNumber(double value, const std::string& separator) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(mass));
+    std::snprintf(buffer, sizeof buffer, "%.6e", value);
     const std::string text(buffer);
     const std::size_t e = text.find('e');
     const int exponent = std::atoi(buffer + e + 1);
@@ -69,6 +70,13 @@ private slots:
     void weightTable();
     void everyWeight_data();
     void everyWeight();
+    void everyStandardWeight_data();
+    void everyStandardWeight();
+    void weightSets_data();
+    void weightSets();
+    void standardComposition_data();
+    void standardComposition();
+    void differingWeights();
     void matchSymbol_data();
     void matchSymbol();
     void readCount_data();
@@ -85,6 +93,9 @@ private slots:
     void formatMass_data();
     void formatMass();
     void formatMassAgreesWithPrintf();
+    void formatNumber_data();
+    void formatNumber();
+    void formatNumberAgreesWithPrintf();
     void hostileText();
     void plainFormula_data();
     void plainFormula();
@@ -95,6 +106,7 @@ private slots:
     void numbersAgreeWithLiteralRules();
     void deepNestingAgreesWithLiteralRules_data();
     void deepNestingAgreesWithLiteralRules();
+    void standardAgreesWithLiteralRules();
 };
 
 void EngineTest::weightTable() {
@@ -230,6 +242,240 @@ void EngineTest::everyWeight() {
     const auto match = basTestChem::MatchSymbol(text, 1);
     QCOMPARE(match.length, int(text.size()));
     QCOMPARE(match.symbol, std::string_view(text));
+}
+
+void EngineTest::everyStandardWeight_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<float>("weight");
+
+    // IUPAC's abridged table of 2021 typed again here, element by element, and not read from the
+    // engine: the conventional value of an interval, the bracketed mass number of the longest-
+    // lived isotope for an element without a standard atomic weight.
+    QTest::newRow("hydrogen") << 1 << "H" << 1.0080f;
+    QTest::newRow("helium") << 2 << "He" << 4.0026f;
+    QTest::newRow("lithium") << 3 << "Li" << 6.94f;
+    QTest::newRow("beryllium") << 4 << "Be" << 9.0122f;
+    QTest::newRow("boron") << 5 << "B" << 10.81f;
+    QTest::newRow("carbon") << 6 << "C" << 12.011f;
+    QTest::newRow("nitrogen") << 7 << "N" << 14.007f;
+    QTest::newRow("oxygen") << 8 << "O" << 15.999f;
+    QTest::newRow("fluorine") << 9 << "F" << 18.998f;
+    QTest::newRow("neon") << 10 << "Ne" << 20.180f;
+    QTest::newRow("sodium") << 11 << "Na" << 22.990f;
+    QTest::newRow("magnesium") << 12 << "Mg" << 24.305f;
+    QTest::newRow("aluminium") << 13 << "Al" << 26.982f;
+    QTest::newRow("silicon") << 14 << "Si" << 28.085f;
+    QTest::newRow("phosphorus") << 15 << "P" << 30.974f;
+    QTest::newRow("sulfur") << 16 << "S" << 32.06f;
+    QTest::newRow("chlorine") << 17 << "Cl" << 35.45f;
+    QTest::newRow("argon") << 18 << "Ar" << 39.95f;
+    QTest::newRow("potassium") << 19 << "K" << 39.098f;
+    QTest::newRow("calcium") << 20 << "Ca" << 40.078f;
+    QTest::newRow("scandium") << 21 << "Sc" << 44.956f;
+    QTest::newRow("titanium") << 22 << "Ti" << 47.867f;
+    QTest::newRow("vanadium") << 23 << "V" << 50.942f;
+    QTest::newRow("chromium") << 24 << "Cr" << 51.996f;
+    QTest::newRow("manganese") << 25 << "Mn" << 54.938f;
+    QTest::newRow("iron") << 26 << "Fe" << 55.845f;
+    QTest::newRow("cobalt") << 27 << "Co" << 58.933f;
+    QTest::newRow("nickel") << 28 << "Ni" << 58.693f;
+    QTest::newRow("copper") << 29 << "Cu" << 63.546f;
+    QTest::newRow("zinc") << 30 << "Zn" << 65.38f;
+    QTest::newRow("gallium") << 31 << "Ga" << 69.723f;
+    QTest::newRow("germanium") << 32 << "Ge" << 72.630f;
+    QTest::newRow("arsenic") << 33 << "As" << 74.922f;
+    QTest::newRow("selenium") << 34 << "Se" << 78.971f;
+    QTest::newRow("bromine") << 35 << "Br" << 79.904f;
+    QTest::newRow("krypton") << 36 << "Kr" << 83.798f;
+    QTest::newRow("rubidium") << 37 << "Rb" << 85.468f;
+    QTest::newRow("strontium") << 38 << "Sr" << 87.62f;
+    QTest::newRow("yttrium") << 39 << "Y" << 88.906f;
+    QTest::newRow("zirconium") << 40 << "Zr" << 91.224f;
+    QTest::newRow("niobium") << 41 << "Nb" << 92.906f;
+    QTest::newRow("molybdenum") << 42 << "Mo" << 95.95f;
+    QTest::newRow("technetium") << 43 << "Tc" << 97.0f;
+    QTest::newRow("ruthenium") << 44 << "Ru" << 101.07f;
+    QTest::newRow("rhodium") << 45 << "Rh" << 102.91f;
+    QTest::newRow("palladium") << 46 << "Pd" << 106.42f;
+    QTest::newRow("silver") << 47 << "Ag" << 107.87f;
+    QTest::newRow("cadmium") << 48 << "Cd" << 112.41f;
+    QTest::newRow("indium") << 49 << "In" << 114.82f;
+    QTest::newRow("tin") << 50 << "Sn" << 118.71f;
+    QTest::newRow("antimony") << 51 << "Sb" << 121.76f;
+    QTest::newRow("tellurium") << 52 << "Te" << 127.60f;
+    QTest::newRow("iodine") << 53 << "I" << 126.90f;
+    QTest::newRow("xenon") << 54 << "Xe" << 131.29f;
+    QTest::newRow("caesium") << 55 << "Cs" << 132.91f;
+    QTest::newRow("barium") << 56 << "Ba" << 137.33f;
+    QTest::newRow("lanthanum") << 57 << "La" << 138.91f;
+    QTest::newRow("cerium") << 58 << "Ce" << 140.12f;
+    QTest::newRow("praseodymium") << 59 << "Pr" << 140.91f;
+    QTest::newRow("neodymium") << 60 << "Nd" << 144.24f;
+    QTest::newRow("promethium") << 61 << "Pm" << 145.0f;
+    QTest::newRow("samarium") << 62 << "Sm" << 150.36f;
+    QTest::newRow("europium") << 63 << "Eu" << 151.96f;
+    QTest::newRow("gadolinium") << 64 << "Gd" << 157.25f;
+    QTest::newRow("terbium") << 65 << "Tb" << 158.93f;
+    QTest::newRow("dysprosium") << 66 << "Dy" << 162.50f;
+    QTest::newRow("holmium") << 67 << "Ho" << 164.93f;
+    QTest::newRow("erbium") << 68 << "Er" << 167.26f;
+    QTest::newRow("thulium") << 69 << "Tm" << 168.93f;
+    QTest::newRow("ytterbium") << 70 << "Yb" << 173.05f;
+    QTest::newRow("lutetium") << 71 << "Lu" << 174.97f;
+    QTest::newRow("hafnium") << 72 << "Hf" << 178.49f;
+    QTest::newRow("tantalum") << 73 << "Ta" << 180.95f;
+    QTest::newRow("tungsten") << 74 << "W" << 183.84f;
+    QTest::newRow("rhenium") << 75 << "Re" << 186.21f;
+    QTest::newRow("osmium") << 76 << "Os" << 190.23f;
+    QTest::newRow("iridium") << 77 << "Ir" << 192.22f;
+    QTest::newRow("platinum") << 78 << "Pt" << 195.08f;
+    QTest::newRow("gold") << 79 << "Au" << 196.97f;
+    QTest::newRow("mercury") << 80 << "Hg" << 200.59f;
+    QTest::newRow("thallium") << 81 << "Tl" << 204.38f;
+    QTest::newRow("lead") << 82 << "Pb" << 207.2f;
+    QTest::newRow("bismuth") << 83 << "Bi" << 208.98f;
+    QTest::newRow("polonium") << 84 << "Po" << 209.0f;
+    QTest::newRow("astatine") << 85 << "At" << 210.0f;
+    QTest::newRow("radon") << 86 << "Rn" << 222.0f;
+    QTest::newRow("francium") << 87 << "Fr" << 223.0f;
+    QTest::newRow("radium") << 88 << "Ra" << 226.0f;
+    QTest::newRow("actinium") << 89 << "Ac" << 227.0f;
+    QTest::newRow("thorium") << 90 << "Th" << 232.04f;
+    QTest::newRow("protactinium") << 91 << "Pa" << 231.04f;
+    QTest::newRow("uranium") << 92 << "U" << 238.03f;
+    QTest::newRow("neptunium") << 93 << "Np" << 237.0f;
+    QTest::newRow("plutonium") << 94 << "Pu" << 244.0f;
+    QTest::newRow("americium") << 95 << "Am" << 243.0f;
+    QTest::newRow("curium") << 96 << "Cm" << 247.0f;
+    QTest::newRow("berkelium") << 97 << "Bk" << 247.0f;
+    QTest::newRow("californium") << 98 << "Cf" << 251.0f;
+    QTest::newRow("einsteinium") << 99 << "Es" << 252.0f;
+    QTest::newRow("fermium") << 100 << "Fm" << 257.0f;
+    QTest::newRow("mendelevium") << 101 << "Md" << 258.0f;
+    QTest::newRow("nobelium") << 102 << "No" << 259.0f;
+    QTest::newRow("lawrencium, written Lw") << 103 << "Lw" << 262.0f;
+}
+
+void EngineTest::everyStandardWeight() {
+    QFETCH(int, number);
+    QFETCH(QString, symbol);
+    QFETCH(float, weight);
+    const auto standard = basTestChem::WeightTable(basTestChem::WeightSet::Standard);
+    QCOMPARE(standard.size(), std::size_t{103});
+    const auto& entry = standard[std::size_t(number - 1)];
+    QCOMPARE(QString::fromLatin1(entry.symbol), symbol);
+    QCOMPARE(std::bit_cast<quint32>(entry.weight), std::bit_cast<quint32>(weight));
+    // The element is found by its symbol and weighs the same in a formula.
+    const std::string text = Text(symbol);
+    const auto match = basTestChem::MatchSymbol(text, 1, basTestChem::WeightSet::Standard);
+    QCOMPARE(match.symbol, std::string_view(text));
+    QCOMPARE(std::bit_cast<quint32>(match.weight), std::bit_cast<quint32>(weight));
+    QCOMPARE(std::bit_cast<quint32>(
+                 basTestChem::CalculateWeight(text, basTestChem::WeightSet::Standard)),
+             std::bit_cast<quint32>(weight));
+    // The classic table is still the one the formula weighs by default.
+    QCOMPARE(std::bit_cast<quint32>(basTestChem::CalculateWeight(text)),
+             std::bit_cast<quint32>(Weight(text.c_str())));
+}
+
+void EngineTest::weightSets_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("classic");
+    QTest::addColumn<QString>("standard");
+
+    // The standard masses worked out by hand from the published weights.
+    QTest::newRow("water") << "H2O"
+                           << "18.01534"
+                           << "18.015"; // 2 × 1.0080 + 15.999
+    QTest::newRow("blue vitriol") << "CuSO4.5H2O"
+                                  << "249.6783"
+                                  << "249.677"; // 63.546 + 32.06 + 4 × 15.999 + 5 × 18.015
+    QTest::newRow("strontium chloride hexahydrate") << "SrCl2.6H2O"
+                                                    << "266.3181"
+                                                    << "266.61"; // 87.62 + 2 × 35.45 + 6 × 18.015
+    QTest::newRow("glucose") << "C6H12O6"
+                             << "180.1587"
+                             << "180.156"; // 6 × 12.011 + 12 × 1.0080 + 6 × 15.999
+    QTest::newRow("brackets") << "Fe2(SO4)3"
+                              << "399.8788"
+                              << "399.858"; // 2 × 55.845 + 3 × (32.06 + 4 × 15.999)
+    QTest::newRow("nested brackets") << "K4[Fe(CN)6]"
+                                     << "368.3618"
+                                     << "368.345"; // 4 × 39.098 + 55.845 + 6 × (12.011 + 14.007)
+    QTest::newRow("an isotope's mass number") << "Tc2O7"
+                                              << "307.9958"
+                                              << "305.993"; // 2 × 97 + 7 × 15.999
+    QTest::newRow("lawrencium keeps its symbol") << "Lw"
+                                                 << "260"
+                                                 << "262";
+    QTest::newRow("Lr stays unknown") << "Lr"
+                                      << "input error"
+                                      << "input error";
+    QTest::newRow("Ku stays unknown") << "Ku"
+                                      << "input error"
+                                      << "input error";
+    QTest::newRow("a second comma stays an error") << "H2,5,5O"
+                                                   << "input error"
+                                                   << "input error";
+}
+
+void EngineTest::weightSets() {
+    QFETCH(QString, formula);
+    QFETCH(QString, classic);
+    QFETCH(QString, standard);
+    const std::string text = Text(formula);
+    const auto weighed = [&text](basTestChem::WeightSet set) {
+        return QString::fromStdString(
+            basTestChem::MassText(basTestChem::CalculateWeight(text, set)));
+    };
+    QCOMPARE(weighed(basTestChem::WeightSet::Classic), classic);
+    QCOMPARE(weighed(basTestChem::WeightSet::Standard), standard);
+    QCOMPARE(QString::fromStdString(basTestChem::ResultText(text)), classic);
+    // The table changes the mass only: a failure is the same fault at the same place.
+    const auto before = basTestChem::Evaluate(text);
+    const auto after = basTestChem::Evaluate(text, basTestChem::WeightSet::Standard);
+    QCOMPARE(after.failure, before.failure);
+    QCOMPARE(after.position, before.position);
+    const auto analysed = basTestChem::Analyse(text, basTestChem::WeightSet::Standard);
+    QCOMPARE(std::bit_cast<quint32>(analysed.evaluation.weight),
+             std::bit_cast<quint32>(after.weight));
+}
+
+void EngineTest::standardComposition_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("lines");
+
+    // Strontium's share moves from 87.32 / 266.3181 to 87.62 / 266.61.
+    QTest::newRow("strontium chloride hexahydrate")
+        << "SrCl2.6H2O"
+        << "Sr\t1\t32.86\nCl\t2\t26.59\nH\t12\t4.54\nO\t6\t36.01\n";
+    QTest::newRow("silicon dioxide") << "SiO2"
+                                     << "Si\t1\t46.74\nO\t2\t53.26\n"; // 28.085 / 60.083
+}
+
+void EngineTest::standardComposition() {
+    QFETCH(QString, formula);
+    QFETCH(QString, lines);
+    const auto analysis = basTestChem::Analyse(Text(formula), basTestChem::WeightSet::Standard);
+    QCOMPARE(QString::fromStdString(basTestChem::CompositionText(analysis.shares)), lines);
+    QVERIFY(QString::fromStdString(basTestChem::CompositionText(Text(formula))) != lines);
+}
+
+void EngineTest::differingWeights() {
+    // Beside the classic table's age: Es and Lw had other longest-lived isotopes then, and Sr,
+    // Pd, Ti, Si, Ge were measured again since. B (0.009 %) and Cl (0.008 %) stay below the limit.
+    const QStringList expected{"Li", "Ne", "Mg", "Si", "S",  "K",  "Ti", "Ni", "Zn", "Ge", "Se",
+                               "Sr", "Mo", "Tc", "Pd", "Sn", "Os", "Ir", "Pa", "Es", "Lw"};
+    QStringList listed;
+    for (const auto& difference : basTestChem::DifferingWeights()) {
+        listed << QString::fromLatin1(difference.symbol);
+        const std::string symbol = difference.symbol;
+        QCOMPARE(difference.classic, basTestChem::CalculateWeight(symbol));
+        QCOMPARE(difference.standard,
+                 basTestChem::CalculateWeight(symbol, basTestChem::WeightSet::Standard));
+    }
+    QCOMPARE(listed, expected);
 }
 
 void EngineTest::matchSymbol_data() {
@@ -664,11 +910,70 @@ void EngineTest::formatMassAgreesWithPrintf() {
                                : ordinary(random);
         const std::string separator = i % 3 == 0 ? "," : ".";
         const std::string fast = basTestChem::FormatMass(mass, separator);
-        if (fast != PrintfMass(mass, separator))
+        if (fast != PrintfNumber(mass, separator))
             QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
                                  .arg(double(mass), 0, 'g', 9)
                                  .arg(QString::fromStdString(fast))
-                                 .arg(QString::fromStdString(PrintfMass(mass, separator)))));
+                                 .arg(QString::fromStdString(PrintfNumber(mass, separator)))));
+    }
+}
+
+void EngineTest::formatNumber_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+
+    // Zero, and values that a float would carry to another text or not at all.
+    QTest::newRow("zero") << 0.0 << "."
+                          << "0";
+    QTest::newRow("just below one rounds up") << 0.9999999553 << "."
+                                              << "1";
+    QTest::newRow("comma, finer than a float") << 2.00000055 << ","
+                                               << "2,000001";
+    QTest::newRow("beyond the largest float") << 1e39 << "."
+                                              << "1E+39";
+    QTest::newRow("three exponent digits") << 1.5e300 << ","
+                                           << "1,5E+300";
+    QTest::newRow("below the smallest float") << 2.5e-50 << "."
+                                              << "2.5E-50";
+}
+
+void EngineTest::formatNumber() {
+    QFETCH(double, value);
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(basTestChem::FormatNumber(value, separator.toStdString())),
+             text);
+}
+
+void EngineTest::formatNumberAgreesWithPrintf() {
+    // Doubles of every exponent; quotients such as amounts give; and exact halves at the seventh
+    // digit with their neighbours, where arithmetic alone cannot tell which way to round.
+    std::mt19937_64 random(20261214);
+    std::uniform_real_distribution<double> ordinary(0.001, 1000.0);
+    std::uniform_int_distribution<int> sevenDigits(1000000, 9999999);
+    std::uniform_int_distribution<int> power(0, 12);
+    for (int i = 0; i < 1000000; ++i) {
+        double value = 0.0;
+        switch (i % 3) {
+        case 0:
+            value = std::bit_cast<double>(random() % 0x7ff0000000000000u);
+            break;
+        case 1:
+            value = ordinary(random) / ordinary(random);
+            break;
+        default:
+            value = (sevenDigits(random) + 0.5) * std::pow(10.0, power(random));
+            value = i % 4 == 0 ? value : std::nextafter(value, i % 4 == 1 ? 0.0 : HUGE_VAL);
+            break;
+        }
+        const std::string separator = i % 5 == 0 ? "," : ".";
+        const std::string fast = basTestChem::FormatNumber(value, separator);
+        if (fast != PrintfNumber(value, separator))
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                 .arg(value, 0, 'g', 17)
+                                 .arg(QString::fromStdString(fast))
+                                 .arg(QString::fromStdString(PrintfNumber(value, separator)))));
     }
 }
 
@@ -892,6 +1197,30 @@ void EngineTest::deepNestingAgreesWithLiteralRules() {
     // The composition keeps every atom, also those before the first bracket, so its evaluation
     // reaches the stretches without atoms that the mass alone sums past.
     QCOMPARE(std::bit_cast<quint32>(basTestChem::Analyse(text).evaluation.weight), expected);
+}
+
+void EngineTest::standardAgreesWithLiteralRules() {
+    // Every path of the evaluation carries the table's weights: atoms summed as read, atoms kept
+    // for brackets and groups, and the composition's evaluation.
+    enginetest::FormulaGenerator generator(20261214);
+    int valid = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string formula = generator.Next(i % 500 == 0 ? 400 : 16);
+        const float fast = basTestChem::CalculateWeight(formula, basTestChem::WeightSet::Standard);
+        const float slow = literal::CalculateWeight(formula, basTestChem::WeightSet::Standard);
+        const float analysed =
+            basTestChem::Analyse(formula, basTestChem::WeightSet::Standard).evaluation.weight;
+        if (std::bit_cast<quint32>(fast) != std::bit_cast<quint32>(slow) ||
+            std::bit_cast<quint32>(analysed) != std::bit_cast<quint32>(slow))
+            QFAIL(qPrintable(QStringLiteral("'%1': engine %2, composition %3, literal rules %4")
+                                 .arg(QString::fromStdString(formula))
+                                 .arg(double(fast), 0, 'g', 9)
+                                 .arg(double(analysed), 0, 'g', 9)
+                                 .arg(double(slow), 0, 'g', 9)));
+        valid += fast > 0 && fast != basTestChem::CalculateWeight(formula);
+    }
+    // Enough valid formulas whose mass the table changes to test anything.
+    QVERIFY2(valid > 1000, qPrintable(QString::number(valid)));
 }
 
 QTEST_GUILESS_MAIN(EngineTest)

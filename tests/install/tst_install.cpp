@@ -18,6 +18,8 @@ private slots:
     void translatedHelp_data();
     void translatedHelp();
     void launcher();
+    void translatedWindows_data();
+    void translatedWindows();
     void commandLine();
     void desktopEntry();
     void metainfo();
@@ -110,6 +112,35 @@ void InstallTest::launcher() {
     QCOMPARE(real.filePath(),
              QFileInfo(Installed(INSTALL_PROGRAM_DIR "/tessaro")).canonicalFilePath());
     QVERIFY(real.dir().exists(QStringLiteral("Tessaro.rtf")));
+}
+
+void InstallTest::translatedWindows_data() {
+    QTest::addColumn<QString>("locale");
+    for (const QString& language : QStringLiteral(TESSARO_HELP_LANGUAGES).split(u' '))
+        QTest::newRow(qPrintable(language)) << language + QStringLiteral("_XX.UTF-8");
+}
+
+void InstallTest::translatedWindows() {
+    // The installed program, started through its launcher, finds its translations in its own
+    // folder; it says on standard error when it does not, and a termination signal ends it.
+    QFETCH(QString, locale);
+    QTemporaryDir config;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(Installed(INSTALL_BINDIR "/tessaro"), {});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    QVERIFY(!process.waitForFinished(1500)); // the calculator stays open until asked to end
+    process.terminate();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(!errors.contains(QStringLiteral("no translation")), qPrintable(errors));
 }
 
 void InstallTest::commandLine() {

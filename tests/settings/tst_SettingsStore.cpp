@@ -132,6 +132,8 @@ private slots:
     void handEditedCommaReadsAsText();
     void damagedValueGivesDefault_data();
     void damagedValueGivesDefault();
+    void storedBoolOrNothing_data();
+    void storedBoolOrNothing();
     void unusableStoreGivesDefaults_data();
     void unusableStoreGivesDefaults();
     void failedWriteKeepsOldFile();
@@ -230,6 +232,8 @@ void SettingsStoreTest::emptyStoreGivesDefaults_data() {
                           << "CTop" << 510.0;
     QTest::newRow("auto") << "profile"
                           << "auto" << 0.0;
+    QTest::newRow("standard") << "profile"
+                              << "standard" << 0.0;
     QTest::newRow("TLeft") << "profile"
                            << "TLeft" << 510.0;
     QTest::newRow("TTop") << "profile"
@@ -381,6 +385,28 @@ void SettingsStoreTest::damagedValueGivesDefault() {
     writeStore("garbage without equals\n[broken\n=\n\x01\x02\xff\xfe\n[" + section.toLatin1() +
                "]\n" + key.toLatin1() + '=' + stored + "\n[colors\nx y z\n");
     QCOMPARE(ReadAsNumber(section, key), value);
+}
+
+void SettingsStoreTest::storedBoolOrNothing_data() {
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<int>("value"); // 1 true, 0 false, -1 nothing
+    QTest::newRow("no store") << QByteArray() << -1;
+    QTest::newRow("key absent") << QByteArray("[profile]\nauto=True\n") << -1;
+    QTest::newRow("true") << QByteArray("[profile]\nstandard=True\n") << 1;
+    QTest::newRow("false") << QByteArray("[profile]\nstandard=False\n") << 0;
+    QTest::newRow("other word") << QByteArray("[profile]\nstandard=yes\n") << -1;
+    QTest::newRow("other section") << QByteArray("[colors]\nstandard=True\n") << -1;
+}
+
+void SettingsStoreTest::storedBoolOrNothing() {
+    QFETCH(QByteArray, store);
+    QFETCH(int, value);
+    if (!store.isEmpty())
+        writeStore(store);
+    const std::optional<bool> stored = ReadStoredBool(SectionProfile, KeyStandard);
+    QCOMPARE(stored.has_value(), value >= 0);
+    if (stored)
+        QCOMPARE(*stored, value == 1);
 }
 
 void SettingsStoreTest::unusableStoreGivesDefaults_data() {

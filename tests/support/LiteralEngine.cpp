@@ -31,16 +31,16 @@ struct Match {
     int length = 0;
 };
 
-Match MatchSymbol(std::string_view text, int p) {
+Match FindSymbol(std::string_view text, int p, tessaro::basTestChem::WeightSet set) {
     const int n = static_cast<int>(text.size());
     if (p < n) {
-        for (const auto& entry : tessaro::basTestChem::WeightTable()) {
+        for (const auto& entry : tessaro::basTestChem::WeightTable(set)) {
             if (std::strlen(entry.symbol) == 2 && entry.symbol[0] == At(text, p) &&
                 entry.symbol[1] == At(text, p + 1))
                 return {true, entry.weight, 2};
         }
     }
-    for (const auto& entry : tessaro::basTestChem::WeightTable()) {
+    for (const auto& entry : tessaro::basTestChem::WeightTable(set)) {
         if (std::strlen(entry.symbol) == 1 && entry.symbol[0] == At(text, p))
             return {true, entry.weight, 1};
     }
@@ -104,7 +104,7 @@ float Checked(float value) {
     return value;
 }
 
-float Evaluate(std::string_view text) {
+float Evaluate(std::string_view text, tessaro::basTestChem::WeightSet set) {
     const int n = static_cast<int>(text.size());
     if (n > 32767)
         throw Failed{};
@@ -167,7 +167,7 @@ float Evaluate(std::string_view text) {
                 close(FindGroupEnd(text, p), multiplier);
             }
         } else {
-            const Match match = MatchSymbol(text, p);
+            const Match match = FindSymbol(text, p, set);
             if (!match.matched)
                 throw Failed{};
             auto& cell = atoms[static_cast<std::size_t>(p)];
@@ -235,9 +235,9 @@ float Evaluate(std::string_view text) {
 
 } // namespace
 
-float CalculateWeight(std::string_view text) {
+float CalculateWeight(std::string_view text, tessaro::basTestChem::WeightSet set) {
     try {
-        return Evaluate(text);
+        return Evaluate(text, set);
     } catch (const Failed&) {
         return 0;
     }
