@@ -18,7 +18,8 @@ bool InstallTranslations(QCoreApplication& app, const QString& language, const Q
     if (language.isEmpty())
         return true;
     auto* own = new QTranslator(&app);
-    if (!own->load(QStringLiteral("tessaro_") + language, folder + QStringLiteral("/translations"))) {
+    if (!own->load(QStringLiteral("tessaro_") + language,
+                   folder + QStringLiteral("/translations"))) {
         delete own;
         return false;
     }
