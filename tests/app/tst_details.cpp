@@ -1,8 +1,8 @@
 // The formula details window with the real calculator, coupled by DetailsHost as main() couples
-// them: Ctrl+I opens one window beside the calculator, it follows every change of the formula in
-// either mode, grams typed give moles and the field typed last stays when the formula changes,
-// the composition copies as tab-separated text, Escape and the calculator's close close it, and
-// its place is kept in the settings file only once it was opened.
+// them: Ctrl+I opens one window beside the calculator, it follows every change of the formula and
+// of the weight table in either mode, grams typed give moles and the field typed last stays when
+// the formula changes, the composition copies as tab-separated text, Escape and the calculator's
+// close close it, and its place is kept in the settings file only once it was opened.
 
 #include "support/GuiTestMain.h"
 
