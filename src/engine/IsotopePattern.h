@@ -29,9 +29,10 @@ struct PatternOptions {
 /// Why a valid formula has no pattern.
 enum class PatternFailure {
     None,
-    InputError,         ///< the formula gives "input error"
-    NoNaturalIsotopes,  ///< an element without a natural isotopic composition
-    FractionalCount,    ///< an element whose total count is not a whole number
+    InputError,        ///< the formula gives "input error"
+    NoNaturalIsotopes, ///< an element without a natural isotopic composition
+    FractionalCount,   ///< an element whose total count is not a whole number
+    TooManyAtoms,      ///< a pattern too wide to compute in reasonable time and memory
 };
 
 /// A formula's isotope pattern. For a formula without one, failure says why and symbol names the

@@ -1,0 +1,334 @@
+#include "engine/IsotopePattern.h"
+
+#include "engine/Composition.h"
+#include "engine/IsotopeData.h"
+#include "engine/WeightTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <span>
+
+// An element's isotopes are the terms of a polynomial; n atoms of it are that polynomial to the
+// n-th power, raised by squaring, and the formula's pattern is the product of its elements'
+// powers. At unit resolution a term is one nominal mass carrying its probability and the sum of
+// probability times mass, so the merged peak's mean mass comes out exact; the fine structure keeps
+// one term per distinct mass. After every product the terms below a small share of the largest
+// are dropped, which keeps the work proportional to the pattern's width, not to the atom count.
+
+namespace tessaro::basTestChem {
+
+namespace {
+
+/// Fine-structure terms closer than this (in daltons) are one peak: far below what any mass
+/// spectrometer separates, far above the rounding of sums of masses (about 1e-10 Da at 1e6 Da).
+constexpr double MergeTolerance = 1e-6;
+
+/// Terms below this share of the largest are dropped after each product (unless the threshold asks
+/// for finer): their sum stays far below the 0.01 point the intensities are given to.
+constexpr double CoarsestPruning = 1e-6;
+constexpr double FinestPruning = 1e-12;
+
+/// Limits that keep any formula to a fraction of a second: the standard deviation of the nominal
+/// mass (a pattern about ten times as many unit peaks wide), the number of atoms (so that nominal
+/// masses stay exact), and the products one step of the fine structure may form.
+constexpr double MaxSpread = 1000.0;
+constexpr double MaxAtoms = 1e12;
+constexpr std::size_t MaxFineProducts = 4'000'000;
+
+/// A polynomial over nominal masses: term k is nominal mass first + k.
+struct UnitTerms {
+    long long first = 0;
+    std::vector<double> probability;
+    std::vector<double> massSum; ///< probability × mass, summed over the merged terms
+};
+
+/// One term of the fine structure.
+struct FineTerm {
+    double mass;
+    double probability;
+};
+
+using FineTerms = std::vector<FineTerm>;
+
+/// The element of the formula, with its natural isotopes and its whole count.
+struct Part {
+    std::span<const Isotope> isotopes;
+    unsigned long long count;
+};
+
+int AtomicNumber(std::string_view symbol) noexcept {
+    const auto table = WeightTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (symbol == table[i].symbol)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+/// The variance of the mass number of one atom of the element.
+double NominalVariance(std::span<const Isotope> isotopes) noexcept {
+    double mean = 0.0;
+    for (const Isotope& isotope : isotopes)
+        mean += isotope.abundance * isotope.massNumber;
+    double variance = 0.0;
+    for (const Isotope& isotope : isotopes)
+        variance += isotope.abundance * (isotope.massNumber - mean) * (isotope.massNumber - mean);
+    return variance;
+}
+
+const Isotope& MostAbundant(std::span<const Isotope> isotopes) noexcept {
+    return *std::max_element(
+        isotopes.begin(), isotopes.end(),
+        [](const Isotope& a, const Isotope& b) { return a.abundance < b.abundance; });
+}
+
+UnitTerms UnitOne() {
+    return {0, {1.0}, {0.0}};
+}
+
+UnitTerms UnitBase(std::span<const Isotope> isotopes) {
+    UnitTerms terms;
+    terms.first = isotopes.front().massNumber;
+    const auto width = static_cast<std::size_t>(isotopes.back().massNumber - terms.first + 1);
+    terms.probability.assign(width, 0.0);
+    terms.massSum.assign(width, 0.0);
+    for (const Isotope& isotope : isotopes) {
+        const auto k = static_cast<std::size_t>(isotope.massNumber - terms.first);
+        terms.probability[k] = isotope.abundance;
+        terms.massSum[k] = isotope.abundance * isotope.mass;
+    }
+    return terms;
+}
+
+/// Drops the terms at both ends that lie below pruning × the largest; gaps inside stay.
+void Trim(UnitTerms& terms, double pruning) {
+    const auto& p = terms.probability;
+    const double floor = *std::max_element(p.begin(), p.end()) * pruning;
+    std::size_t begin = 0;
+    std::size_t end = p.size();
+    while (begin + 1 < end && p[begin] < floor)
+        ++begin;
+    while (end - 1 > begin && p[end - 1] < floor)
+        --end;
+    terms.probability.erase(terms.probability.begin() + static_cast<std::ptrdiff_t>(end),
+                            terms.probability.end());
+    terms.massSum.erase(terms.massSum.begin() + static_cast<std::ptrdiff_t>(end),
+                        terms.massSum.end());
+    terms.probability.erase(terms.probability.begin(),
+                            terms.probability.begin() + static_cast<std::ptrdiff_t>(begin));
+    terms.massSum.erase(terms.massSum.begin(),
+                        terms.massSum.begin() + static_cast<std::ptrdiff_t>(begin));
+    terms.first += static_cast<long long>(begin);
+}
+
+UnitTerms Multiply(const UnitTerms& a, const UnitTerms& b, double pruning) {
+    UnitTerms product;
+    product.first = a.first + b.first;
+    const std::size_t na = a.probability.size();
+    const std::size_t nb = b.probability.size();
+    product.probability.assign(na + nb - 1, 0.0);
+    product.massSum.assign(na + nb - 1, 0.0);
+    double* p = product.probability.data();
+    double* m = product.massSum.data();
+    const double* pb = b.probability.data();
+    const double* mb = b.massSum.data();
+    for (std::size_t i = 0; i < na; ++i) {
+        const double pa = a.probability[i];
+        const double ma = a.massSum[i];
+        if (pa == 0.0)
+            continue;
+        // The mass of a combination is the sum of its parts' masses.
+        for (std::size_t j = 0; j < nb; ++j) {
+            p[i + j] += pa * pb[j];
+            m[i + j] += ma * pb[j] + pa * mb[j];
+        }
+    }
+    Trim(product, pruning);
+    return product;
+}
+
+UnitTerms UnitPower(UnitTerms base, unsigned long long n, double pruning) {
+    UnitTerms result = UnitOne();
+    while (n != 0) {
+        if ((n & 1u) != 0)
+            result = Multiply(result, base, pruning);
+        n >>= 1;
+        if (n != 0)
+            base = Multiply(base, base, pruning);
+    }
+    return result;
+}
+
+FineTerms FineBase(std::span<const Isotope> isotopes) {
+    FineTerms terms;
+    for (const Isotope& isotope : isotopes)
+        terms.push_back({isotope.mass, isotope.abundance});
+    return terms;
+}
+
+/// The product of two fine structures, in mass order, or false when it would be too large.
+bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineTerms& product) {
+    if (a.size() * b.size() > MaxFineProducts)
+        return false;
+    FineTerms all;
+    all.reserve(a.size() * b.size());
+    for (const FineTerm& x : a) {
+        for (const FineTerm& y : b)
+            all.push_back({x.mass + y.mass, x.probability * y.probability});
+    }
+    std::sort(all.begin(), all.end(),
+              [](const FineTerm& x, const FineTerm& y) { return x.mass < y.mass; });
+    product.clear();
+    double largest = 0.0;
+    for (const FineTerm& term : all) {
+        if (!product.empty() && term.mass - product.back().mass <= MergeTolerance) {
+            FineTerm& last = product.back();
+            const double probability = last.probability + term.probability;
+            if (probability > 0.0)
+                last.mass =
+                    (last.mass * last.probability + term.mass * term.probability) / probability;
+            last.probability = probability;
+        } else {
+            product.push_back(term);
+        }
+        largest = std::max(largest, product.back().probability);
+    }
+    const double floor = largest * pruning;
+    std::erase_if(product, [floor](const FineTerm& term) { return term.probability < floor; });
+    return true;
+}
+
+bool FinePower(FineTerms base, unsigned long long n, double pruning, FineTerms& result) {
+    result = {{0.0, 1.0}};
+    FineTerms scratch;
+    while (n != 0) {
+        if ((n & 1u) != 0) {
+            if (!Multiply(result, base, pruning, scratch))
+                return false;
+            result.swap(scratch);
+        }
+        n >>= 1;
+        if (n != 0) {
+            if (!Multiply(base, base, pruning, scratch))
+                return false;
+            base.swap(scratch);
+        }
+    }
+    return true;
+}
+
+/// Scales the terms to the largest = 100 and keeps those of at least threshold percent.
+template <typename Terms, typename MassOf, typename ProbabilityOf>
+std::vector<Peak> Peaks(const Terms& terms, double threshold, MassOf massOf,
+                        ProbabilityOf probabilityOf) {
+    double largest = 0.0;
+    for (std::size_t k = 0; k < terms.size(); ++k)
+        largest = std::max(largest, probabilityOf(k));
+    std::vector<Peak> peaks;
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        const double intensity = 100.0 * probabilityOf(k) / largest;
+        if (probabilityOf(k) > 0.0 && intensity >= threshold)
+            peaks.push_back({massOf(k), intensity});
+    }
+    return peaks;
+}
+
+bool UnitPeaks(const std::vector<Part>& parts, double threshold, double pruning,
+               std::vector<Peak>& peaks) {
+    UnitTerms pattern = UnitOne();
+    for (const Part& part : parts)
+        pattern =
+            Multiply(pattern, UnitPower(UnitBase(part.isotopes), part.count, pruning), pruning);
+    peaks = Peaks(
+        pattern.probability, threshold,
+        [&](std::size_t k) { return pattern.massSum[k] / pattern.probability[k]; },
+        [&](std::size_t k) { return pattern.probability[k]; });
+    return true;
+}
+
+bool FinePeaks(const std::vector<Part>& parts, double threshold, double pruning,
+               std::vector<Peak>& peaks) {
+    FineTerms pattern{{0.0, 1.0}};
+    FineTerms power;
+    FineTerms scratch;
+    for (const Part& part : parts) {
+        if (!FinePower(FineBase(part.isotopes), part.count, pruning, power))
+            return false;
+        if (!Multiply(pattern, power, pruning, scratch))
+            return false;
+        pattern.swap(scratch);
+    }
+    peaks = Peaks(
+        pattern, threshold, [&](std::size_t k) { return pattern[k].mass; },
+        [&](std::size_t k) { return pattern[k].probability; });
+    return true;
+}
+
+IsotopePattern Fail(IsotopePattern pattern, PatternFailure failure, std::string_view symbol) {
+    pattern.failure = failure;
+    pattern.symbol = symbol;
+    return pattern;
+}
+
+} // namespace
+
+IsotopePattern Pattern(std::string_view formula, const PatternOptions& options) {
+    const Analysis analysis = Analyse(formula);
+    IsotopePattern pattern;
+    pattern.evaluation = analysis.evaluation;
+    if (analysis.evaluation.failure != Failure::None)
+        return Fail(std::move(pattern), PatternFailure::InputError, {});
+
+    std::vector<Part> parts;
+    double atoms = 0.0;
+    double variance = 0.0;
+    for (const ElementShare& share : analysis.shares) {
+        const std::span<const Isotope> isotopes = NaturalIsotopes(AtomicNumber(share.symbol));
+        if (isotopes.empty())
+            return Fail(std::move(pattern), PatternFailure::NoNaturalIsotopes, share.symbol);
+        const double count = share.count;
+        if (!std::isfinite(count) || count < 0.0 || std::floor(count) != count)
+            return Fail(std::move(pattern), PatternFailure::FractionalCount, share.symbol);
+        atoms += count;
+        variance += count * NominalVariance(isotopes);
+        if (count > 0.0)
+            parts.push_back({isotopes, static_cast<unsigned long long>(count)});
+    }
+    if (atoms > MaxAtoms || variance > MaxSpread * MaxSpread)
+        return Fail(std::move(pattern), PatternFailure::TooManyAtoms, {});
+
+    const double threshold =
+        std::clamp(std::isnan(options.threshold) ? 0.0 : options.threshold, 0.0, 100.0);
+    // A threshold below the default asks for peaks the coarse pruning could have dropped.
+    const double pruning = std::clamp(threshold * 1e-4, FinestPruning, CoarsestPruning);
+    const bool computed = options.fine ? FinePeaks(parts, threshold, pruning, pattern.peaks)
+                                       : UnitPeaks(parts, threshold, pruning, pattern.peaks);
+    if (!computed) {
+        pattern.peaks.clear();
+        return Fail(std::move(pattern), PatternFailure::TooManyAtoms, {});
+    }
+    for (const Part& part : parts) {
+        const Isotope& isotope = MostAbundant(part.isotopes);
+        pattern.monoisotopic += static_cast<double>(part.count) * isotope.mass;
+        pattern.nominal += static_cast<long long>(part.count) * isotope.massNumber;
+    }
+    return pattern;
+}
+
+std::string PatternFailureText(const IsotopePattern& pattern) {
+    switch (pattern.failure) {
+    case PatternFailure::None:
+    case PatternFailure::InputError:
+        return {};
+    case PatternFailure::NoNaturalIsotopes:
+        return "no natural isotopic composition for " + std::string(pattern.symbol);
+    case PatternFailure::FractionalCount:
+        return "count of " + std::string(pattern.symbol) + " is not a whole number";
+    case PatternFailure::TooManyAtoms:
+        return "too many atoms for an isotope pattern";
+    }
+    return {};
+}
+
+} // namespace tessaro::basTestChem
