@@ -57,8 +57,9 @@ IsotopePlot::IsotopePlot(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(tr("isotope pattern plot"));
+    // The role first: naming the widget may already ask for its accessible interface.
     SetAccessibleRole(this, QAccessible::Chart);
+    setAccessibleName(tr("isotope pattern plot"));
 }
 
 void IsotopePlot::SetPeaks(const QList<PeakRow>& peaks) {

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -259,11 +260,19 @@ void IsotopeSection::SavePlot() {
     if (dialog.exec() != QDialog::Accepted || !alive || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    QImageWriter writer(path, "png");
-    if (!writer.write(picPattern->Picture(PictureScale)))
-        QMessageBox::warning(
-            window(), title,
-            tr("The plot could not be saved:\n%1\n%2").arg(path, writer.errorString()));
+    // Through a save file: a failed write, a full disk included, leaves any older file whole.
+    QSaveFile file(path);
+    QImageWriter writer(&file, "png");
+    QString failure;
+    if (!file.open(QIODevice::WriteOnly))
+        failure = file.errorString();
+    else if (!writer.write(picPattern->Picture(PictureScale)))
+        failure = writer.errorString();
+    else if (!file.flush() || !file.commit()) // the flush reports a full disk; commit may not
+        failure = file.errorString();
+    if (!failure.isEmpty())
+        QMessageBox::warning(window(), title,
+                             tr("The plot could not be saved:\n%1\n%2").arg(path, failure));
 }
 
 } // namespace tessaro

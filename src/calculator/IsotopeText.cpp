@@ -36,6 +36,8 @@ QString NoPatternReason(const basTestChem::IsotopePattern& pattern) {
         return Texts::tr("No isotope pattern: %1 has no natural isotopic composition.").arg(symbol);
     case basTestChem::PatternFailure::FractionalCount:
         return Texts::tr("No isotope pattern: the count of %1 is not a whole number.").arg(symbol);
+    case basTestChem::PatternFailure::TooManyAtoms:
+        return Texts::tr("No isotope pattern: the formula has too many atoms.");
     }
     return {};
 }

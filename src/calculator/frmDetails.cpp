@@ -259,6 +259,7 @@ void frmDetails::ShowIsotopes(bool shown) {
     } else {
         isotopes->hide();
         centralWidget()->layout()->activate();
+        layout()->activate();
         resize(width(), std::max(closedHeight_, minimumSizeHint().height()));
     }
 }

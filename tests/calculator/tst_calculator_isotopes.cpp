@@ -4,6 +4,7 @@
 // peaks as tab-separated text, saves the plot as a PNG file (and says so when it cannot), tells
 // why a formula has no pattern, and is reached and read by the keyboard and a screen reader.
 
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestMain.h"
 #include "support/ModalScript.h"
 
@@ -194,19 +195,21 @@ private slots:
         OpenSection();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("pattern.png"));
-        ModalScript script({[&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog);
-            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-            QVERIFY(dialog->selectedFiles().value(0).endsWith(QStringLiteral("CH2Br2.png")));
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-        }});
         auto* save = Control<QPushButton>("cmdSavePlot");
-        save->setFocus();
-        QTest::keyClick(save, Qt::Key_Space);
-        QVERIFY(script.Done());
-        QCOMPARE(script.unexpected, 0);
+        {
+            ModalScript script({[&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+                QVERIFY(dialog->selectedFiles().value(0).endsWith(QStringLiteral("CH2Br2.png")));
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+            }});
+            save->setFocus();
+            QTest::keyClick(save, Qt::Key_Space);
+            QVERIFY(script.Done());
+            QCOMPARE(script.unexpected, 0);
+        }
 
         QImage saved(path);
         QVERIFY2(!saved.isNull(), qPrintable(path));
@@ -220,12 +223,13 @@ private slots:
         QVERIFY(colours.contains(Plot()->palette().color(QPalette::Base).rgb()));
         QVERIFY(colours.contains(Plot()->palette().color(QPalette::Highlight).rgb()));
 
-        const QString nowhere = folder.filePath(QStringLiteral("no such folder/pattern.png"));
+        // On a full disk the file is not written, a message names it, and the window goes on.
+        QFile::remove(path);
         QString told;
         ModalScript failing({[&](QWidget* modal) {
                                  auto* dialog = qobject_cast<QFileDialog*>(modal);
                                  QVERIFY(dialog);
-                                 dialog->selectFile(nowhere);
+                                 dialog->selectFile(path);
                                  static_cast<QDialog*>(dialog)->accept();
                              },
                              [&](QWidget* modal) {
@@ -234,12 +238,15 @@ private slots:
                                  told = box->text();
                                  box->accept();
                              }});
-        QTest::keyClick(save, Qt::Key_Space);
+        {
+            const FileSizeLimit full(100);
+            QVERIFY(full.Active());
+            QTest::keyClick(save, Qt::Key_Space);
+        }
         QVERIFY(failing.Done());
-        QVERIFY2(
-            told.startsWith(QStringLiteral("The plot could not be saved:\n") + nowhere + u'\n'),
-            qPrintable(told));
-        QVERIFY(!QFile::exists(nowhere));
+        QVERIFY2(told.startsWith(QStringLiteral("The plot could not be saved:\n") + path + u'\n'),
+                 qPrintable(told));
+        QVERIFY(!QFile::exists(path));
         QVERIFY(details->isVisible());
     }
 
@@ -255,6 +262,10 @@ private slots:
         QTest::newRow("fractional count") << "H2,5O"
                                           << "No isotope pattern: the count of H is not a whole "
                                              "number.";
+        QTest::newRow("too many atoms to compute")
+            << "C1000000000"
+            << "No isotope pattern: the formula has too many "
+               "atoms.";
         QTest::newRow("input error") << "Ca(OH2"
                                      << "No isotope pattern: the formula cannot be read.";
     }
