@@ -468,8 +468,9 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
         }
         Box("txtFormula")->setFocus();
-        const char* order[] = {"txtMolarMass",   "txtMass", "txtMoles",
-                               "grdComposition", "cmdCopy", "cmdClose"};
+        // The isotope section's button; its section, closed, is passed over.
+        const char* order[] = {"txtMolarMass", "txtMass", "txtMoles", "grdComposition",
+                               "cmdIsotopes",  "cmdCopy", "cmdClose"};
         for (const char* name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
