@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QToolTip>
 
 #include <algorithm>
@@ -56,6 +54,7 @@ IsotopePlot::IsotopePlot(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("isotopePlot"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The role first: naming the widget may already ask for its accessible interface.
     SetAccessibleRole(this, QAccessible::Chart);
@@ -92,12 +91,12 @@ QString IsotopePlot::PeakText(int index) const {
 
 QSize IsotopePlot::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(QLatin1Char('0')) * 48, metrics.height() * 12};
+    return {metrics.horizontalAdvance(QLatin1Char('0')) * 56, metrics.height() * 16};
 }
 
 QSize IsotopePlot::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(QLatin1Char('0')) * 30, metrics.height() * 8};
+    return {metrics.horizontalAdvance(QLatin1Char('0')) * 36, metrics.height() * 11};
 }
 
 IsotopePlot::Frame IsotopePlot::FrameIn(const QRectF& area) const {
@@ -212,13 +211,13 @@ void IsotopePlot::paintEvent(QPaintEvent*) {
     const QRectF whole(rect());
     painter.fillRect(whole, palette().color(QPalette::Base));
     Draw(painter, whole.adjusted(Inset, Inset, -Inset, -Inset));
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The focus shows as a frame in the selection colour, inside the room kept for it.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const double frame = Inset / 2;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), frame));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(whole.adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2));
     }
 }
 

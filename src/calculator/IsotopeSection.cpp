@@ -79,6 +79,7 @@ void IsotopeSection::BuildControls() {
     grdPeaks->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdPeaks->setTabKeyNavigation(false);
     grdPeaks->verticalHeader()->hide();
+    grdPeaks->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdPeaks->setWordWrap(false);
     grdPeaks->setHorizontalHeaderLabels(Heading());
     grdPeaks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
@@ -250,16 +251,22 @@ void frmDetails::SetFormula(const QString& formula, basTestChem::WeightSet weigh
 
 void frmDetails::ShowIsotopes(bool shown) {
     cmdIsotopes->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    isotopes->setVisible(shown);
+    centralWidget()->layout()->activate();
+    layout()->invalidate();
+    layout()->activate();
     if (shown) {
         closedHeight_ = height();
-        isotopes->show();
-        centralWidget()->layout()->activate();
-        resize(std::max(width(), sizeHint().width()), std::max(height(), sizeHint().height()));
+        // Grown by what the section lacks of the size it asks for, within the screen; the frame
+        // is not counted here.
+        const QSize lacking = (isotopes->sizeHint() - isotopes->size()).expandedTo(QSize(0, 0));
+        QSize wanted = size() + lacking;
+        if (const QScreen* place = screen())
+            wanted = wanted.boundedTo(place->availableGeometry().size() -
+                                      (frameGeometry().size() - size()));
+        resize(wanted.expandedTo(minimumSizeHint()));
         KeepOnScreen(this);
     } else {
-        isotopes->hide();
-        centralWidget()->layout()->activate();
-        layout()->activate();
         resize(width(), std::max(closedHeight_, minimumSizeHint().height()));
     }
 }
