@@ -196,12 +196,14 @@ void IsotopePlot::Draw(QPainter& painter, const QRectF& area) const {
 }
 
 QImage IsotopePlot::Picture(qreal scale) const {
-    QImage picture(size() * scale, QImage::Format_ARGB32_Premultiplied);
+    // Never smaller than the plot asks for, though a small screen may squeeze the widget.
+    const QSize shown = size().expandedTo(sizeHint());
+    QImage picture(shown * scale, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(scale);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    Draw(painter, QRectF(QPointF(0, 0), QSizeF(size())));
+    Draw(painter, QRectF(QPointF(0, 0), QSizeF(shown)));
     return picture;
 }
 

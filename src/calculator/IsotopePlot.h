@@ -25,8 +25,8 @@ public:
     /// The mass and intensity of the peak at index, as one translated phrase.
     QString PeakText(int index) const;
 
-    /// The plot as a picture of the widget's size at scale times its pixels, without the focus
-    /// frame: what "Save plot" writes.
+    /// The plot as a picture of the widget's size, or the size it asks for where it is smaller,
+    /// at scale times its pixels, without the focus frame: what "Save plot" writes.
     QImage Picture(qreal scale) const;
 
     QSize sizeHint() const override;

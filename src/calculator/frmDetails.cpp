@@ -251,12 +251,13 @@ void frmDetails::SetFormula(const QString& formula, basTestChem::WeightSet weigh
 
 void frmDetails::ShowIsotopes(bool shown) {
     cmdIsotopes->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    if (shown)
+        closedHeight_ = height(); // before the layout makes room for the section
     isotopes->setVisible(shown);
     centralWidget()->layout()->activate();
     layout()->invalidate();
     layout()->activate();
     if (shown) {
-        closedHeight_ = height();
         // Grown by what the section lacks of the size it asks for, within the screen; the frame
         // is not counted here.
         const QSize lacking = (isotopes->sizeHint() - isotopes->size()).expandedTo(QSize(0, 0));

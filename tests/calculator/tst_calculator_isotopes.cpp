@@ -213,7 +213,8 @@ private slots:
 
         QImage saved(path);
         QVERIFY2(!saved.isNull(), qPrintable(path));
-        QCOMPARE(saved.size(), Plot()->size() * 2);
+        // Twice the plot's pixels, or twice the size it asks for where the screen squeezes it.
+        QCOMPARE(saved.size(), Plot()->size().expandedTo(Plot()->sizeHint()) * 2);
         // The ground, the ink of the axes and sticks, the selected stick and the text's shades.
         QSet<QRgb> colours;
         for (int y = 0; y < saved.height(); y += 2)
