@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "calculator/FormulaText.h"
 #include "calculator/IsotopePlot.h"
@@ -326,6 +327,50 @@ private slots:
         Control<QWidget>("txtMass")->setFocus();
         QTest::keyClick(details, Qt::Key_P, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), Peaks());
+    }
+
+    // The pointer over a stick, found by its colour on the screen, shows its numbers in a tool
+    // tip; a click selects it.
+    void hoverAndClick() {
+        details->SetFormula(QStringLiteral("Cl2"));
+        OpenSection();
+        // Enlarged by the user where the screen, doubled, held it small.
+        details->resize(details->size().expandedTo(QSize(600, 800)));
+        QTRY_VERIFY(Plot()->height() >= Plot()->minimumSizeHint().height());
+        const QImage shown = Plot()->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const QColor chosen = Plot()->palette().color(QPalette::Highlight);
+        const QColor ink = Plot()->palette().color(QPalette::Text);
+        // Across the middle, at half the largest intensity: the first stick, selected, then the
+        // second (63.99 %); the third (10.24 %) stays below.
+        const int row = int(shown.height() / 2);
+        int first = -1, second = -1;
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, row);
+            if (first < 0 && pixel == chosen)
+                first = x;
+            else if (first >= 0 && second < 0 && pixel == ink)
+                second = x;
+        }
+        QVERIFY2(first >= 0 && second > first,
+                 qPrintable(QStringLiteral("%1 %2").arg(first).arg(second)));
+        const auto tipAt = [this](int x, int y) {
+            const QPoint at(x, y);
+            QHelpEvent help(QEvent::ToolTip, at, Plot()->mapToGlobal(at));
+            QApplication::sendEvent(Plot(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        const int y = int(row / ratio);
+        QCOMPARE(tipAt(int(first / ratio) + 1, y),
+                 QStringLiteral("m/z 69.93771, relative intensity 100.00 %"));
+        QCOMPARE(tipAt(int(second / ratio) + 1, y),
+                 QStringLiteral("m/z 71.93476, relative intensity 63.99 %"));
+        // Far from any stick: the tip goes.
+        tipAt(int((first + second) / 2 / ratio), y);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QTest::mouseClick(Plot(), Qt::LeftButton, {}, QPoint(int(second / ratio) + 1, y));
+        QCOMPARE(Plot()->SelectedPeak(), 1);
+        QCOMPARE(Peaks()->currentRow(), 1);
     }
 
     // The plot reads as a chart with a name, its selected peak as its description; the table
