@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -127,6 +128,22 @@ private slots:
                                            "m/z 71.93476, relative intensity 63.99 %",
                                            "m/z 73.93181, relative intensity 10.24 %"}));
         QCOMPARE(Control<QLineEdit>("txtMolarMass")->text(), QStringLiteral("70.906"));
+    }
+
+    // Under a locale that writes a decimal comma the masses and intensities take it, as the
+    // composition's numbers do; the axis numbers are whole.
+    void commaLocale() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+        details->SetFormula(QStringLiteral("Cl2"));
+        OpenSection();
+        const QString mono = Text("txtMonoisotopic");
+        const Rows rows = Shown();
+        const QString said = Plot()->accessibleDescription();
+        QLocale::setDefault(before);
+        QCOMPARE(mono, QStringLiteral("69,93771"));
+        QCOMPARE(rows.value(1), (QStringList{"71,93476", "63,99"}));
+        QCOMPARE(said, QStringLiteral("m/z 69,93771, relative intensity 100,00 %"));
     }
 
     // Closed, the section leaves the formula alone and catches up when opened.
