@@ -37,10 +37,10 @@ constexpr double FinestPruning = 1e-14;
 
 /// Limits that keep any formula to a fraction of a second: the standard deviation of the nominal
 /// mass (a pattern about ten times as many unit peaks wide), the number of atoms (so that nominal
-/// masses stay exact), and the products one step of the fine structure may form.
+/// masses stay exact), and the products the fine structure may form in all its steps together.
 constexpr double MaxSpread = 1000.0;
 constexpr double MaxAtoms = 1e12;
-constexpr std::size_t MaxFineProducts = 4'000'000;
+constexpr std::size_t MaxFineProducts = 2'000'000;
 
 /// A polynomial over nominal masses: term k is nominal mass first + k.
 struct UnitTerms {
@@ -166,8 +166,10 @@ UnitTerms UnitPower(UnitTerms base, unsigned long long n, double pruning) {
     return result;
 }
 
-/// The product of two fine structures, in mass order, or false when it would be too large.
-bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineTerms& product) {
+/// The product of two fine structures, in mass order, or false when it would form more products
+/// than are left in budget.
+bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, std::size_t& budget,
+              FineTerms& product) {
     // The product's largest term is at least the product of the two largest, so a product below
     // pruning times that would be dropped anyway: with b's terms by falling probability, each
     // term of a stops at the first partner too small for it.
@@ -189,8 +191,9 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineTerms&
             falling.begin());
         count += partners[i];
     }
-    if (count > MaxFineProducts)
+    if (count > budget)
         return false;
+    budget -= count;
     thread_local FineTerms all;
     all.clear();
     all.reserve(count);
@@ -249,7 +252,7 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineTerms&
 }
 
 bool FinePower(std::span<const Isotope> isotopes, unsigned long long n, double pruning,
-               FineTerms& result) {
+               std::size_t& budget, FineTerms& result) {
     // Kept between calls, so that repeated patterns reuse their memory.
     thread_local FineTerms base;
     thread_local FineTerms scratch;
@@ -259,13 +262,13 @@ bool FinePower(std::span<const Isotope> isotopes, unsigned long long n, double p
     result.assign(1, {0.0, 1.0});
     while (n != 0) {
         if ((n & 1u) != 0) {
-            if (!Multiply(result, base, pruning, scratch))
+            if (!Multiply(result, base, pruning, budget, scratch))
                 return false;
             result.swap(scratch);
         }
         n >>= 1;
         if (n != 0) {
-            if (!Multiply(base, base, pruning, scratch))
+            if (!Multiply(base, base, pruning, budget, scratch))
                 return false;
             base.swap(scratch);
         }
@@ -304,14 +307,15 @@ bool UnitPeaks(const std::vector<Part>& parts, double threshold, double pruning,
 
 bool FinePeaks(const std::vector<Part>& parts, double threshold, double pruning,
                std::vector<Peak>& peaks) {
+    std::size_t budget = MaxFineProducts;
     thread_local FineTerms pattern;
     thread_local FineTerms power;
     thread_local FineTerms scratch;
     pattern.assign(1, {0.0, 1.0});
     for (const Part& part : parts) {
-        if (!FinePower(part.isotopes, part.count, pruning, power))
+        if (!FinePower(part.isotopes, part.count, pruning, budget, power))
             return false;
-        if (!Multiply(pattern, power, pruning, scratch))
+        if (!Multiply(pattern, power, pruning, budget, scratch))
             return false;
         pattern.swap(scratch);
     }

@@ -68,6 +68,7 @@ private slots:
     void fineSumsToUnit_data();
     void fineSumsToUnit();
     void largeCounts();
+    void fineBound();
 };
 
 void TestIsotopes::elementData_data() {
@@ -77,8 +78,9 @@ void TestIsotopes::elementData_data() {
         QTest::newRow(table[i].symbol) << static_cast<int>(i) + 1;
 }
 
-// Shares sum to 1 and give the standard atomic weight; isotopes in mass order, each mass within
-// half a dalton of its mass number.
+// Shares sum to 1 and give the standard atomic weight; isotopes in mass order. Binding keeps
+// every natural isotope's mass excess between -0.1 u (near tin) and +0.06 u (uranium), which
+// catches a slip in a mass's first decimals.
 void TestIsotopes::elementData() {
     QFETCH(int, atomicNumber);
     const auto isotopes = basTestChem::NaturalIsotopes(atomicNumber);
@@ -91,7 +93,9 @@ void TestIsotopes::elementData() {
     for (const basTestChem::Isotope& isotope : isotopes) {
         QVERIFY(isotope.massNumber > previous);
         previous = isotope.massNumber;
-        QVERIFY(std::abs(isotope.mass - isotope.massNumber) < 0.5);
+        QVERIFY2(isotope.mass - isotope.massNumber > -0.1 &&
+                     isotope.mass - isotope.massNumber < 0.06,
+                 qPrintable(QString::number(isotope.mass, 'f', 8)));
         QVERIFY(isotope.abundance > 0.0 && isotope.abundance <= 1.0);
         sum += isotope.abundance;
         mean += isotope.abundance * isotope.mass;
@@ -362,6 +366,22 @@ void TestIsotopes::largeCounts() {
     // Peaks of at least 0.01 % reach sqrt(2 ln 10^4) × 32.5 = 140 either side of the middle.
     QVERIFY(pattern.peaks.size() > 250 && pattern.peaks.size() < 300);
     QCOMPARE(pattern.monoisotopic, 1200000.0);
+}
+
+// Twenty mercury atoms (seven isotopes) have millions of distinct compositions: the fine
+// structure is refused quickly instead of filling memory, while unit resolution still works.
+void TestIsotopes::fineBound() {
+    basTestChem::PatternOptions fine;
+    fine.fine = true;
+    const auto refused = basTestChem::Pattern("Hg20", fine);
+    QCOMPARE(refused.failure, PatternFailure::TooManyAtoms);
+    QVERIFY(refused.peaks.empty());
+    QCOMPARE(QString::fromStdString(basTestChem::PatternFailureText(refused)),
+             QStringLiteral("too many atoms for an isotope pattern"));
+    const auto unit = basTestChem::Pattern("Hg20");
+    QCOMPARE(unit.failure, PatternFailure::None);
+    // Hg-202 is the most abundant: 20 × 201.9706434.
+    QVERIFY(std::abs(unit.monoisotopic - 4039.412868) < 1e-6);
 }
 
 QTEST_GUILESS_MAIN(TestIsotopes)
