@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 // An element's isotopes are the terms of a polynomial; n atoms of it are that polynomial to the
 // n-th power, raised by squaring, and the formula's pattern is the product of its elements'
@@ -292,19 +293,18 @@ std::vector<Peak> Peaks(const Terms& terms, double threshold, MassOf massOf,
     return peaks;
 }
 
-bool UnitPeaks(const std::vector<Part>& parts, double threshold, double pruning,
-               std::vector<Peak>& peaks) {
+std::vector<Peak> UnitPeaks(const std::vector<Part>& parts, double threshold, double pruning) {
     UnitTerms pattern = UnitOne();
     for (const Part& part : parts)
         pattern =
             Multiply(pattern, UnitPower(UnitBase(part.isotopes), part.count, pruning), pruning);
-    peaks = Peaks(
+    return Peaks(
         pattern.probability, threshold,
         [&](std::size_t k) { return pattern.massSum[k] / pattern.probability[k]; },
         [&](std::size_t k) { return pattern.probability[k]; });
-    return true;
 }
 
+/// The fine peaks, or false when the pattern would form more products than MaxFineProducts.
 bool FinePeaks(const std::vector<Part>& parts, double threshold, double pruning,
                std::vector<Peak>& peaks) {
     std::size_t budget = MaxFineProducts;
@@ -363,12 +363,10 @@ IsotopePattern Pattern(std::string_view formula, const PatternOptions& options) 
     const double pruning =
         std::clamp(threshold * (options.fine ? FinePruningPerPercent : UnitPruningPerPercent),
                    FinestPruning, CoarsestPruning);
-    const bool computed = options.fine ? FinePeaks(parts, threshold, pruning, pattern.peaks)
-                                       : UnitPeaks(parts, threshold, pruning, pattern.peaks);
-    if (!computed) {
-        pattern.peaks.clear();
+    if (!options.fine)
+        pattern.peaks = UnitPeaks(parts, threshold, pruning);
+    else if (!FinePeaks(parts, threshold, pruning, pattern.peaks))
         return Fail(std::move(pattern), PatternFailure::TooManyAtoms, {});
-    }
     for (const Part& part : parts) {
         const Isotope& isotope = MostAbundant(part.isotopes);
         pattern.monoisotopic += static_cast<double>(part.count) * isotope.mass;
