@@ -182,7 +182,8 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, std::size_
     for (const FineTerm& x : a)
         largestA = std::max(largestA, x.probability);
     const double least = pruning * largestA * falling.front().probability;
-    std::vector<std::size_t> partners(a.size());
+    thread_local std::vector<std::size_t> partners;
+    partners.resize(a.size());
     std::size_t count = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const double limit = least / a[i].probability;
