@@ -130,11 +130,13 @@ void TestIsotopes::monoisotopic_data() {
     QTest::newRow("ethanol with groups") << "CH3CH2OH" << 46.041865 << 46LL;
     // Cu-63 and S-32 are the most abundant, water's atoms counted through the hydrate's point.
     QTest::newRow("copper sulfate pentahydrate") << "CuSO4.5H2O" << 248.934146 << 249LL;
-    // Br-79 (50.69 %) outweighs Br-81; U-238, Bi-209 and Pa-231 stand alone.
+    // Br-79 (50.69 %) outweighs Br-81; U-238 (99.27 %), Bi-209 and Pa-231 stand alone. Their
+    // masses are AME2020's, as are lanthanum's: La-139 moved by 7e-6 u since earlier tables.
     QTest::newRow("bromine") << "Br2" << 157.836675 << 158LL;
-    QTest::newRow("uranium") << "U" << 238.0507884 << 238LL;
-    QTest::newRow("bismuth") << "Bi" << 208.9803991 << 209LL;
-    QTest::newRow("protactinium") << "Pa" << 231.0358842 << 231LL;
+    QTest::newRow("uranium") << "U" << 238.050786936 << 238LL;
+    QTest::newRow("bismuth") << "Bi" << 208.980398599 << 209LL;
+    QTest::newRow("protactinium") << "Pa" << 231.0358825 << 231LL;
+    QTest::newRow("lanthanum oxide") << "La2O3" << 325.797470 << 326LL;
 }
 
 void TestIsotopes::monoisotopic() {
@@ -163,7 +165,7 @@ void TestIsotopes::unitPattern_data() {
     // The bromine triplet with C-13 (1.07 %) and H-2 beside each line.
     QTest::newRow("dibromomethane")
         << "CH2Br2" << Peaks{{171.85233, 51.40}, {172.85574, 0.57},  {173.85028, 100.00},
-                             {174.85369, 1.10},  {175.84823, 48.64}, {176.85165, 0.54}};
+                             {174.85369, 1.10},  {175.84823, 48.64}, {176.85164, 0.54}};
     QTest::newRow("copper sulfate")
         << "CuSO4" << Peaks{{158.88133, 100.00}, {159.88150, 0.94}, {160.87940, 49.91},
                             {161.87981, 0.43},   {162.87671, 2.41}, {164.87897, 0.02}};
@@ -380,8 +382,8 @@ void TestIsotopes::fineBound() {
              QStringLiteral("too many atoms for an isotope pattern"));
     const auto unit = basTestChem::Pattern("Hg20");
     QCOMPARE(unit.failure, PatternFailure::None);
-    // Hg-202 is the most abundant: 20 × 201.9706434.
-    QVERIFY(std::abs(unit.monoisotopic - 4039.412868) < 1e-6);
+    // Hg-202 is the most abundant: 20 × 201.970643604 (AME2020).
+    QVERIFY(std::abs(unit.monoisotopic - 4039.412872) < 1e-6);
 }
 
 QTEST_GUILESS_MAIN(TestIsotopes)
