@@ -11,8 +11,10 @@
 // - threshold 1e-4 (a share of the largest peak) is Tessaro's default of 0.01 %;
 // - minY stays at its default (products below a probability of 1e-8 are dropped), near
 //   Tessaro's pruning below 1e-6 of the largest term.
-// Both use NIST's compilation of masses and abundances (the peer through chemical-elements).
-// Two known differences remain. The peer squares a count of exactly 2 without the options, so
+// Both use the same abundances (IUPAC's, as NIST lists them); the peer's masses (through
+// chemical-elements) come from an evaluation older than Tessaro's AME2020, up to 3e-5 u apart per
+// atom (Pd-102, Pt-190; La-139 7e-6 u), which shows in heavy formulas' mass differences.
+// Two more differences remain. The peer squares a count of exactly 2 without the options, so
 // its fine structure joins lines within its default 0.01 Da there (O2's 17O17O and 16O18O, Si2's
 // 29Si29Si and 28Si30Si, 0.002 to 0.004 Da apart): formulas with such a count differ. And its
 // minY is a probability, not a share of the largest line, so on wide patterns its 0.01 % peaks
