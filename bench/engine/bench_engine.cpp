@@ -172,6 +172,7 @@ void BM_Pattern(benchmark::State& state, const char* formula, bool fine) {
     options.fine = fine;
     for (auto _ : state)
         benchmark::DoNotOptimize(basTestChem::Pattern(formula, options));
+    state.SetLabel(formula);
     state.counters["peaks"] =
         static_cast<double>(basTestChem::Pattern(formula, options).peaks.size());
 }

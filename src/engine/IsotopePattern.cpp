@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 // An element's isotopes are the terms of a polynomial; n atoms of it are that polynomial to the
 // n-th power, raised by squaring, and the formula's pattern is the product of its elements'
@@ -24,17 +25,23 @@ namespace {
 /// spectrometer separates, far above the rounding of sums of masses (about 1e-10 Da at 1e6 Da).
 constexpr double MergeTolerance = 1e-6;
 
-/// Terms below this share of the largest are dropped after each product (unless the threshold asks
-/// for finer): their sum stays far below the 0.01 point the intensities are given to.
+/// Terms below a share of the largest are dropped after each product; the share is the threshold
+/// (in percent) times one of these, at most the coarsest. A unit peak sums many compositions, and
+/// the terms of one element far below the threshold still add to the small peaks of the whole:
+/// 1e-6 moved the 0.01 % peaks' masses by 1e-4 Da, 1e-8 leaves them within 1e-6 Da. A fine peak
+/// is one composition, the product of terms each at least its own share of their largest, so
+/// dropping terms a thousandth of the threshold changes it by about that much.
+constexpr double UnitPruningPerPercent = 1e-6;
+constexpr double FinePruningPerPercent = 1e-5;
 constexpr double CoarsestPruning = 1e-6;
-constexpr double FinestPruning = 1e-12;
+constexpr double FinestPruning = 1e-14;
 
 /// Limits that keep any formula to a fraction of a second: the standard deviation of the nominal
 /// mass (a pattern about ten times as many unit peaks wide), the number of atoms (so that nominal
-/// masses stay exact), and the products one step of the fine structure may form.
+/// masses stay exact), and the products the fine structure may form in all its steps together.
 constexpr double MaxSpread = 1000.0;
 constexpr double MaxAtoms = 1e12;
-constexpr std::size_t MaxFineProducts = 4'000'000;
+constexpr std::size_t MaxFineProducts = 2'000'000;
 
 /// A polynomial over nominal masses: term k is nominal mass first + k.
 struct UnitTerms {
@@ -160,28 +167,75 @@ UnitTerms UnitPower(UnitTerms base, unsigned long long n, double pruning) {
     return result;
 }
 
-FineTerms FineBase(std::span<const Isotope> isotopes) {
-    FineTerms terms;
-    for (const Isotope& isotope : isotopes)
-        terms.push_back({isotope.mass, isotope.abundance});
-    return terms;
-}
-
-/// The product of two fine structures, in mass order, or false when it would be too large.
-bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineTerms& product) {
-    if (a.size() * b.size() > MaxFineProducts)
-        return false;
-    FineTerms all;
-    all.reserve(a.size() * b.size());
-    for (const FineTerm& x : a) {
-        for (const FineTerm& y : b)
-            all.push_back({x.mass + y.mass, x.probability * y.probability});
+/// The product of two fine structures, in mass order, or false when it would form more products
+/// than are left in budget.
+bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, std::size_t& budget,
+              FineTerms& product) {
+    // The product's largest term is at least the product of the two largest, so a product below
+    // pruning times that would be dropped anyway: with b's terms by falling probability, each
+    // term of a stops at the first partner too small for it.
+    thread_local FineTerms falling;
+    falling.assign(b.begin(), b.end());
+    std::sort(falling.begin(), falling.end(),
+              [](const FineTerm& x, const FineTerm& y) { return x.probability > y.probability; });
+    double largestA = 0.0;
+    for (const FineTerm& x : a)
+        largestA = std::max(largestA, x.probability);
+    const double least = pruning * largestA * falling.front().probability;
+    thread_local std::vector<std::size_t> partners;
+    partners.resize(a.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const double limit = least / a[i].probability;
+        partners[i] = static_cast<std::size_t>(
+            std::partition_point(falling.begin(), falling.end(),
+                                 [limit](const FineTerm& y) { return y.probability >= limit; }) -
+            falling.begin());
+        count += partners[i];
     }
-    std::sort(all.begin(), all.end(),
-              [](const FineTerm& x, const FineTerm& y) { return x.mass < y.mass; });
+    if (count > budget)
+        return false;
+    budget -= count;
+    thread_local FineTerms all;
+    all.clear();
+    all.reserve(count);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = 0; j < partners[i]; ++j)
+            all.push_back({a[i].mass + falling[j].mass, a[i].probability * falling[j].probability});
+    }
+    // Sorting by mass is most of the work. The products go to their nominal masses first (a
+    // counting sort; rounding keeps mass order between the buckets), then each bucket, a few dozen
+    // terms, is sorted on its own.
+    double low = all.front().mass;
+    for (const FineTerm& term : all)
+        low = std::min(low, term.mass);
+    const auto bucketOf = [low](double mass) {
+        return static_cast<std::size_t>(std::floor(mass - low + 0.5));
+    };
+    thread_local std::vector<std::size_t> starts;
+    starts.assign(1, 0);
+    for (const FineTerm& term : all) {
+        const std::size_t bucket = bucketOf(term.mass);
+        if (bucket + 2 > starts.size())
+            starts.resize(bucket + 2, 0);
+        ++starts[bucket + 1];
+    }
+    for (std::size_t b = 1; b < starts.size(); ++b)
+        starts[b] += starts[b - 1];
+    thread_local std::vector<std::size_t> next;
+    next.assign(starts.begin(), starts.end());
+    thread_local FineTerms sorted;
+    sorted.resize(all.size());
+    for (const FineTerm& term : all)
+        sorted[next[bucketOf(term.mass)]++] = term;
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+        std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(starts[b]),
+                  sorted.begin() + static_cast<std::ptrdiff_t>(starts[b + 1]),
+                  [](const FineTerm& x, const FineTerm& y) { return x.mass < y.mass; });
+    }
     product.clear();
     double largest = 0.0;
-    for (const FineTerm& term : all) {
+    for (const FineTerm& term : sorted) {
         if (!product.empty() && term.mass - product.back().mass <= MergeTolerance) {
             FineTerm& last = product.back();
             const double probability = last.probability + term.probability;
@@ -199,18 +253,24 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineTerms&
     return true;
 }
 
-bool FinePower(FineTerms base, unsigned long long n, double pruning, FineTerms& result) {
-    result = {{0.0, 1.0}};
-    FineTerms scratch;
+bool FinePower(std::span<const Isotope> isotopes, unsigned long long n, double pruning,
+               std::size_t& budget, FineTerms& result) {
+    // Kept between calls, so that repeated patterns reuse their memory.
+    thread_local FineTerms base;
+    thread_local FineTerms scratch;
+    base.clear();
+    for (const Isotope& isotope : isotopes)
+        base.push_back({isotope.mass, isotope.abundance});
+    result.assign(1, {0.0, 1.0});
     while (n != 0) {
         if ((n & 1u) != 0) {
-            if (!Multiply(result, base, pruning, scratch))
+            if (!Multiply(result, base, pruning, budget, scratch))
                 return false;
             result.swap(scratch);
         }
         n >>= 1;
         if (n != 0) {
-            if (!Multiply(base, base, pruning, scratch))
+            if (!Multiply(base, base, pruning, budget, scratch))
                 return false;
             base.swap(scratch);
         }
@@ -234,28 +294,29 @@ std::vector<Peak> Peaks(const Terms& terms, double threshold, MassOf massOf,
     return peaks;
 }
 
-bool UnitPeaks(const std::vector<Part>& parts, double threshold, double pruning,
-               std::vector<Peak>& peaks) {
+std::vector<Peak> UnitPeaks(const std::vector<Part>& parts, double threshold, double pruning) {
     UnitTerms pattern = UnitOne();
     for (const Part& part : parts)
         pattern =
             Multiply(pattern, UnitPower(UnitBase(part.isotopes), part.count, pruning), pruning);
-    peaks = Peaks(
+    return Peaks(
         pattern.probability, threshold,
         [&](std::size_t k) { return pattern.massSum[k] / pattern.probability[k]; },
         [&](std::size_t k) { return pattern.probability[k]; });
-    return true;
 }
 
+/// The fine peaks, or false when the pattern would form more products than MaxFineProducts.
 bool FinePeaks(const std::vector<Part>& parts, double threshold, double pruning,
                std::vector<Peak>& peaks) {
-    FineTerms pattern{{0.0, 1.0}};
-    FineTerms power;
-    FineTerms scratch;
+    std::size_t budget = MaxFineProducts;
+    thread_local FineTerms pattern;
+    thread_local FineTerms power;
+    thread_local FineTerms scratch;
+    pattern.assign(1, {0.0, 1.0});
     for (const Part& part : parts) {
-        if (!FinePower(FineBase(part.isotopes), part.count, pruning, power))
+        if (!FinePower(part.isotopes, part.count, pruning, budget, power))
             return false;
-        if (!Multiply(pattern, power, pruning, scratch))
+        if (!Multiply(pattern, power, pruning, budget, scratch))
             return false;
         pattern.swap(scratch);
     }
@@ -300,14 +361,13 @@ IsotopePattern Pattern(std::string_view formula, const PatternOptions& options) 
 
     const double threshold =
         std::clamp(std::isnan(options.threshold) ? 0.0 : options.threshold, 0.0, 100.0);
-    // A threshold below the default asks for peaks the coarse pruning could have dropped.
-    const double pruning = std::clamp(threshold * 1e-4, FinestPruning, CoarsestPruning);
-    const bool computed = options.fine ? FinePeaks(parts, threshold, pruning, pattern.peaks)
-                                       : UnitPeaks(parts, threshold, pruning, pattern.peaks);
-    if (!computed) {
-        pattern.peaks.clear();
+    const double pruning =
+        std::clamp(threshold * (options.fine ? FinePruningPerPercent : UnitPruningPerPercent),
+                   FinestPruning, CoarsestPruning);
+    if (!options.fine)
+        pattern.peaks = UnitPeaks(parts, threshold, pruning);
+    else if (!FinePeaks(parts, threshold, pruning, pattern.peaks))
         return Fail(std::move(pattern), PatternFailure::TooManyAtoms, {});
-    }
     for (const Part& part : parts) {
         const Isotope& isotope = MostAbundant(part.isotopes);
         pattern.monoisotopic += static_cast<double>(part.count) * isotope.mass;

@@ -68,6 +68,7 @@ private slots:
     void fineSumsToUnit_data();
     void fineSumsToUnit();
     void largeCounts();
+    void fineBound();
 };
 
 void TestIsotopes::elementData_data() {
@@ -77,8 +78,9 @@ void TestIsotopes::elementData_data() {
         QTest::newRow(table[i].symbol) << static_cast<int>(i) + 1;
 }
 
-// Shares sum to 1 and give the standard atomic weight; isotopes in mass order, each mass within
-// half a dalton of its mass number.
+// Shares sum to 1 and give the standard atomic weight; isotopes in mass order. Binding keeps
+// every natural isotope's mass excess between -0.1 u (near tin) and +0.06 u (uranium), which
+// catches a slip in a mass's first decimals.
 void TestIsotopes::elementData() {
     QFETCH(int, atomicNumber);
     const auto isotopes = basTestChem::NaturalIsotopes(atomicNumber);
@@ -91,7 +93,9 @@ void TestIsotopes::elementData() {
     for (const basTestChem::Isotope& isotope : isotopes) {
         QVERIFY(isotope.massNumber > previous);
         previous = isotope.massNumber;
-        QVERIFY(std::abs(isotope.mass - isotope.massNumber) < 0.5);
+        QVERIFY2(isotope.mass - isotope.massNumber > -0.1 &&
+                     isotope.mass - isotope.massNumber < 0.06,
+                 qPrintable(QString::number(isotope.mass, 'f', 8)));
         QVERIFY(isotope.abundance > 0.0 && isotope.abundance <= 1.0);
         sum += isotope.abundance;
         mean += isotope.abundance * isotope.mass;
@@ -126,11 +130,13 @@ void TestIsotopes::monoisotopic_data() {
     QTest::newRow("ethanol with groups") << "CH3CH2OH" << 46.041865 << 46LL;
     // Cu-63 and S-32 are the most abundant, water's atoms counted through the hydrate's point.
     QTest::newRow("copper sulfate pentahydrate") << "CuSO4.5H2O" << 248.934146 << 249LL;
-    // Br-79 (50.69 %) outweighs Br-81; U-238, Bi-209 and Pa-231 stand alone.
+    // Br-79 (50.69 %) outweighs Br-81; U-238 (99.27 %), Bi-209 and Pa-231 stand alone. Their
+    // masses are AME2020's, as are lanthanum's: La-139 moved by 7e-6 u since earlier tables.
     QTest::newRow("bromine") << "Br2" << 157.836675 << 158LL;
-    QTest::newRow("uranium") << "U" << 238.0507884 << 238LL;
-    QTest::newRow("bismuth") << "Bi" << 208.9803991 << 209LL;
-    QTest::newRow("protactinium") << "Pa" << 231.0358842 << 231LL;
+    QTest::newRow("uranium") << "U" << 238.050786936 << 238LL;
+    QTest::newRow("bismuth") << "Bi" << 208.980398599 << 209LL;
+    QTest::newRow("protactinium") << "Pa" << 231.0358825 << 231LL;
+    QTest::newRow("lanthanum oxide") << "La2O3" << 325.797470 << 326LL;
 }
 
 void TestIsotopes::monoisotopic() {
@@ -159,7 +165,7 @@ void TestIsotopes::unitPattern_data() {
     // The bromine triplet with C-13 (1.07 %) and H-2 beside each line.
     QTest::newRow("dibromomethane")
         << "CH2Br2" << Peaks{{171.85233, 51.40}, {172.85574, 0.57},  {173.85028, 100.00},
-                             {174.85369, 1.10},  {175.84823, 48.64}, {176.85165, 0.54}};
+                             {174.85369, 1.10},  {175.84823, 48.64}, {176.85164, 0.54}};
     QTest::newRow("copper sulfate")
         << "CuSO4" << Peaks{{158.88133, 100.00}, {159.88150, 0.94}, {160.87940, 49.91},
                             {161.87981, 0.43},   {162.87671, 2.41}, {164.87897, 0.02}};
@@ -362,6 +368,22 @@ void TestIsotopes::largeCounts() {
     // Peaks of at least 0.01 % reach sqrt(2 ln 10^4) × 32.5 = 140 either side of the middle.
     QVERIFY(pattern.peaks.size() > 250 && pattern.peaks.size() < 300);
     QCOMPARE(pattern.monoisotopic, 1200000.0);
+}
+
+// Twenty mercury atoms (seven isotopes) have millions of distinct compositions: the fine
+// structure is refused quickly instead of filling memory, while unit resolution still works.
+void TestIsotopes::fineBound() {
+    basTestChem::PatternOptions fine;
+    fine.fine = true;
+    const auto refused = basTestChem::Pattern("Hg20", fine);
+    QCOMPARE(refused.failure, PatternFailure::TooManyAtoms);
+    QVERIFY(refused.peaks.empty());
+    QCOMPARE(QString::fromStdString(basTestChem::PatternFailureText(refused)),
+             QStringLiteral("too many atoms for an isotope pattern"));
+    const auto unit = basTestChem::Pattern("Hg20");
+    QCOMPARE(unit.failure, PatternFailure::None);
+    // Hg-202 is the most abundant: 20 × 201.970643604 (AME2020).
+    QVERIFY(std::abs(unit.monoisotopic - 4039.412872) < 1e-6);
 }
 
 QTEST_GUILESS_MAIN(TestIsotopes)
