@@ -6,6 +6,7 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/GuiTestMain.h"
+#include "support/HeardChanges.h"
 #include "support/ModalScript.h"
 
 #include <QAccessible>
@@ -329,7 +330,13 @@ private slots:
         QTest::keyClick(Plot(), Qt::Key_Left);
         QTest::keyClick(Plot(), Qt::Key_Left); // stays on the first
         QCOMPARE(Plot()->SelectedPeak(), 0);
-        QTest::keyClick(Plot(), Qt::Key_Right);
+        {
+            // A screen reader hears the peak the arrow key moves to, once.
+            const HeardChanges heard(Plot());
+            QTest::keyClick(Plot(), Qt::Key_Right);
+            QCOMPARE(heard.Lines(), QStringList{QStringLiteral(
+                                        "description m/z 71.93476, relative intensity 63.99 %")});
+        }
         const QString second = QStringLiteral("m/z 71.93476, relative intensity 63.99 %");
         QCOMPARE(Control<QLabel>("lblPeak")->text(), second);
         QCOMPARE(Peaks()->currentRow(), 1);
