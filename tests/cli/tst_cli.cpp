@@ -498,6 +498,18 @@ void CliTest::languages_data() {
     QTest::newRow("standard input in German")
         << QStringLiteral(R"(printf 'H2O\nKu\n' | "$0" --explain)") << germanPoint << 1
         << QByteArray("18.01534\ninput error\tunknown symbol at position 1\n") << QByteArray();
+    QTest::newRow("isotope pattern in German")
+        << QStringLiteral(R"("$0" --isotopes Cl2 Lw99999)") << germanPoint << 0
+        << QByteArray("70.906\nmonoisotopic\t69.93771\n"
+                      "69.93771\t100.00\n71.93476\t63.99\n73.93181\t10.24\n"
+                      "2.599974E+07\nno pattern\tno natural isotopic composition for Lw\n")
+        << QByteArray();
+    QTest::newRow("fine structure in Czech")
+        << QStringLiteral(R"(printf 'H0,5\nH2O\n' | "$0" --fine)") << czechPoint << 0
+        << QByteArray("0.503985\nno pattern\tcount of H is not a whole number\n"
+                      "18.01534\nmonoisotopic\t18.01056\n18.01056\t100.00\n19.01478\t0.04\n"
+                      "19.01684\t0.02\n20.01481\t0.21\n")
+        << QByteArray();
     QTest::newRow("version in Czech") << QStringLiteral(R"("$0" -V)") << czechPoint << 0
                                       << QByteArray("tessaro-mw 1.2.18\n") << QByteArray();
 
