@@ -42,6 +42,8 @@ private slots:
     void isotopes();
     void largeCountPatterns_data();
     void largeCountPatterns();
+    void patternsTooWide_data();
+    void patternsTooWide();
     void weightTablesInHelp_data();
     void weightTablesInHelp();
     void manPageListsTheHelpsElements();
@@ -965,6 +967,27 @@ void CliTest::largeCountPatterns() {
         QVERIFY2(fields.at(1).toDouble() <= 100.0, lines.at(i).constData());
     }
     QVERIFY2(lines.contains(largest), run.out.constData());
+}
+
+void CliTest::patternsTooWide_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("a hundred billion carbons") << QStringList{"--isotopes", "C99999999999"};
+    QTest::newRow("their fine structure") << QStringList{"--fine", "C99999999999"};
+    QTest::newRow("counts multiplied by brackets")
+        << QStringList{"--isotopes", "(((C99999)99999)99999)"};
+}
+
+void CliTest::patternsTooWide() {
+    // The mass line is written as without --isotopes, and the pattern is refused at once instead
+    // of filling the memory.
+    QFETCH(QStringList, args);
+    const Run run = Start(args);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0) + '\n', Start({args.last()}).out);
+    QCOMPARE(lines.at(1), QByteArray("no pattern\ttoo many atoms for an isotope pattern"));
 }
 
 void CliTest::manPageListsTheHelpsElements() {
