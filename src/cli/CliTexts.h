@@ -14,7 +14,7 @@ enum class CliText {
     UnknownOption,       ///< %1 the option
     CannotWriteOutput,   ///< %1 the system's reason
     CannotReadInput,     ///< %1 the system's reason
-    AmountMissing,       ///< %1 the option, --grams or --moles, given without its number
+    AmountMissing,       ///< %1 the option (--grams, --moles, --threshold) given without its number
     AmountUnreadable,    ///< %1 the option, %2 the largest number it takes, %3 what was given
     UnknownWeights,      ///< %1 the value given to --weights
     WeightTables,        ///< the help's note on the two tables; %1 the elements they differ in
