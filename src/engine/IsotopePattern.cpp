@@ -24,10 +24,12 @@ namespace {
 /// spectrometer separates, far above the rounding of sums of masses (about 1e-10 Da at 1e6 Da).
 constexpr double MergeTolerance = 1e-6;
 
-/// Terms below this share of the largest are dropped after each product (unless the threshold asks
-/// for finer): their sum stays far below the 0.01 point the intensities are given to.
-constexpr double CoarsestPruning = 1e-6;
-constexpr double FinestPruning = 1e-12;
+/// Terms below this share of the largest are dropped after each product: 1e-6 of the threshold,
+/// 1e-8 by default. A term of one element far below the threshold still adds to a small peak of
+/// the whole (1e-6 moved the 0.01 % peaks' masses by 1e-4 Da); 1e-8 leaves them within 1e-6 Da.
+constexpr double ThresholdToPruning = 1e-6;
+constexpr double CoarsestPruning = 1e-8;
+constexpr double FinestPruning = 1e-14;
 
 /// Limits that keep any formula to a fraction of a second: the standard deviation of the nominal
 /// mass (a pattern about ten times as many unit peaks wide), the number of atoms (so that nominal
@@ -169,13 +171,35 @@ FineTerms FineBase(std::span<const Isotope> isotopes) {
 
 /// The product of two fine structures, in mass order, or false when it would be too large.
 bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineTerms& product) {
-    if (a.size() * b.size() > MaxFineProducts)
+    // The product's largest term is at least the product of the two largest, so a product below
+    // pruning times that would be dropped anyway: with b's terms by falling probability, each
+    // term of a stops at the first partner too small for it.
+    thread_local FineTerms falling;
+    falling.assign(b.begin(), b.end());
+    std::sort(falling.begin(), falling.end(),
+              [](const FineTerm& x, const FineTerm& y) { return x.probability > y.probability; });
+    double largestA = 0.0;
+    for (const FineTerm& x : a)
+        largestA = std::max(largestA, x.probability);
+    const double least = pruning * largestA * falling.front().probability;
+    std::vector<std::size_t> partners(a.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const double limit = least / a[i].probability;
+        partners[i] = static_cast<std::size_t>(
+            std::partition_point(falling.begin(), falling.end(),
+                                 [limit](const FineTerm& y) { return y.probability >= limit; }) -
+            falling.begin());
+        count += partners[i];
+    }
+    if (count > MaxFineProducts)
         return false;
-    FineTerms all;
-    all.reserve(a.size() * b.size());
-    for (const FineTerm& x : a) {
-        for (const FineTerm& y : b)
-            all.push_back({x.mass + y.mass, x.probability * y.probability});
+    thread_local FineTerms all;
+    all.clear();
+    all.reserve(count);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = 0; j < partners[i]; ++j)
+            all.push_back({a[i].mass + falling[j].mass, a[i].probability * falling[j].probability});
     }
     std::sort(all.begin(), all.end(),
               [](const FineTerm& x, const FineTerm& y) { return x.mass < y.mass; });
@@ -300,8 +324,8 @@ IsotopePattern Pattern(std::string_view formula, const PatternOptions& options) 
 
     const double threshold =
         std::clamp(std::isnan(options.threshold) ? 0.0 : options.threshold, 0.0, 100.0);
-    // A threshold below the default asks for peaks the coarse pruning could have dropped.
-    const double pruning = std::clamp(threshold * 1e-4, FinestPruning, CoarsestPruning);
+    const double pruning =
+        std::clamp(threshold * ThresholdToPruning, FinestPruning, CoarsestPruning);
     const bool computed = options.fine ? FinePeaks(parts, threshold, pruning, pattern.peaks)
                                        : UnitPeaks(parts, threshold, pruning, pattern.peaks);
     if (!computed) {
