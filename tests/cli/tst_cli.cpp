@@ -400,6 +400,13 @@ void CliTest::specialFiles_data() {
     QTest::newRow("reader gone, SIGPIPE ignored")
         << R"(trap '' PIPE; yes H2O 2>/dev/null | { "$0"; echo "exit $?" >&2; } | head -n 1)" << 0
         << QByteArray("18.01534\n") << QByteArray("exit 3");
+    QTest::newRow("a pattern onto a full disk")
+        << R"("$0" --isotopes Cl2 >/dev/full)" << 3 << QByteArray()
+        << QByteArray("cannot write the output");
+    // Half a megabyte of fine structure: the pipe fills long before the program is done.
+    QTest::newRow("reader gone amid a pattern")
+        << R"(trap '' PIPE; { "$0" --fine --threshold=1E-09 H2O C257H383N65O77S6; echo "exit $?" >&2; } | head -n 1)"
+        << 0 << QByteArray("18.01534\n") << QByteArray("exit 3");
     QTest::newRow("reading a directory")
         << R"("$0" < /)" << 4 << QByteArray() << QByteArray("cannot read the standard input");
     const QString zeros = QStringLiteral(R"(head -c 100000000 /dev/zero | )");
