@@ -24,11 +24,15 @@ namespace {
 /// spectrometer separates, far above the rounding of sums of masses (about 1e-10 Da at 1e6 Da).
 constexpr double MergeTolerance = 1e-6;
 
-/// Terms below this share of the largest are dropped after each product: 1e-6 of the threshold,
-/// 1e-8 by default. A term of one element far below the threshold still adds to a small peak of
-/// the whole (1e-6 moved the 0.01 % peaks' masses by 1e-4 Da); 1e-8 leaves them within 1e-6 Da.
-constexpr double ThresholdToPruning = 1e-6;
-constexpr double CoarsestPruning = 1e-8;
+/// Terms below a share of the largest are dropped after each product; the share is the threshold
+/// (in percent) times one of these, at most the coarsest. A unit peak sums many compositions, and
+/// the terms of one element far below the threshold still add to the small peaks of the whole:
+/// 1e-6 moved the 0.01 % peaks' masses by 1e-4 Da, 1e-8 leaves them within 1e-6 Da. A fine peak
+/// is one composition, the product of terms each at least its own share of their largest, so
+/// dropping terms a thousandth of the threshold changes it by about that much.
+constexpr double UnitPruningPerPercent = 1e-6;
+constexpr double FinePruningPerPercent = 1e-5;
+constexpr double CoarsestPruning = 1e-6;
 constexpr double FinestPruning = 1e-14;
 
 /// Limits that keep any formula to a fraction of a second: the standard deviation of the nominal
@@ -162,13 +166,6 @@ UnitTerms UnitPower(UnitTerms base, unsigned long long n, double pruning) {
     return result;
 }
 
-FineTerms FineBase(std::span<const Isotope> isotopes) {
-    FineTerms terms;
-    for (const Isotope& isotope : isotopes)
-        terms.push_back({isotope.mass, isotope.abundance});
-    return terms;
-}
-
 /// The product of two fine structures, in mass order, or false when it would be too large.
 bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineTerms& product) {
     // The product's largest term is at least the product of the two largest, so a product below
@@ -201,11 +198,39 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineTerms&
         for (std::size_t j = 0; j < partners[i]; ++j)
             all.push_back({a[i].mass + falling[j].mass, a[i].probability * falling[j].probability});
     }
-    std::sort(all.begin(), all.end(),
-              [](const FineTerm& x, const FineTerm& y) { return x.mass < y.mass; });
+    // Sorting by mass is most of the work. The products go to their nominal masses first (a
+    // counting sort; rounding keeps mass order between the buckets), then each bucket, a few dozen
+    // terms, is sorted on its own.
+    double low = all.front().mass;
+    for (const FineTerm& term : all)
+        low = std::min(low, term.mass);
+    const auto bucketOf = [low](double mass) {
+        return static_cast<std::size_t>(std::floor(mass - low + 0.5));
+    };
+    thread_local std::vector<std::size_t> starts;
+    starts.assign(1, 0);
+    for (const FineTerm& term : all) {
+        const std::size_t bucket = bucketOf(term.mass);
+        if (bucket + 2 > starts.size())
+            starts.resize(bucket + 2, 0);
+        ++starts[bucket + 1];
+    }
+    for (std::size_t b = 1; b < starts.size(); ++b)
+        starts[b] += starts[b - 1];
+    thread_local std::vector<std::size_t> next;
+    next.assign(starts.begin(), starts.end());
+    thread_local FineTerms sorted;
+    sorted.resize(all.size());
+    for (const FineTerm& term : all)
+        sorted[next[bucketOf(term.mass)]++] = term;
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+        std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(starts[b]),
+                  sorted.begin() + static_cast<std::ptrdiff_t>(starts[b + 1]),
+                  [](const FineTerm& x, const FineTerm& y) { return x.mass < y.mass; });
+    }
     product.clear();
     double largest = 0.0;
-    for (const FineTerm& term : all) {
+    for (const FineTerm& term : sorted) {
         if (!product.empty() && term.mass - product.back().mass <= MergeTolerance) {
             FineTerm& last = product.back();
             const double probability = last.probability + term.probability;
@@ -223,9 +248,15 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineTerms&
     return true;
 }
 
-bool FinePower(FineTerms base, unsigned long long n, double pruning, FineTerms& result) {
-    result = {{0.0, 1.0}};
-    FineTerms scratch;
+bool FinePower(std::span<const Isotope> isotopes, unsigned long long n, double pruning,
+               FineTerms& result) {
+    // Kept between calls, so that repeated patterns reuse their memory.
+    thread_local FineTerms base;
+    thread_local FineTerms scratch;
+    base.clear();
+    for (const Isotope& isotope : isotopes)
+        base.push_back({isotope.mass, isotope.abundance});
+    result.assign(1, {0.0, 1.0});
     while (n != 0) {
         if ((n & 1u) != 0) {
             if (!Multiply(result, base, pruning, scratch))
@@ -273,11 +304,12 @@ bool UnitPeaks(const std::vector<Part>& parts, double threshold, double pruning,
 
 bool FinePeaks(const std::vector<Part>& parts, double threshold, double pruning,
                std::vector<Peak>& peaks) {
-    FineTerms pattern{{0.0, 1.0}};
-    FineTerms power;
-    FineTerms scratch;
+    thread_local FineTerms pattern;
+    thread_local FineTerms power;
+    thread_local FineTerms scratch;
+    pattern.assign(1, {0.0, 1.0});
     for (const Part& part : parts) {
-        if (!FinePower(FineBase(part.isotopes), part.count, pruning, power))
+        if (!FinePower(part.isotopes, part.count, pruning, power))
             return false;
         if (!Multiply(pattern, power, pruning, scratch))
             return false;
@@ -325,7 +357,8 @@ IsotopePattern Pattern(std::string_view formula, const PatternOptions& options) 
     const double threshold =
         std::clamp(std::isnan(options.threshold) ? 0.0 : options.threshold, 0.0, 100.0);
     const double pruning =
-        std::clamp(threshold * ThresholdToPruning, FinestPruning, CoarsestPruning);
+        std::clamp(threshold * (options.fine ? FinePruningPerPercent : UnitPruningPerPercent),
+                   FinestPruning, CoarsestPruning);
     const bool computed = options.fine ? FinePeaks(parts, threshold, pruning, pattern.peaks)
                                        : UnitPeaks(parts, threshold, pruning, pattern.peaks);
     if (!computed) {

@@ -12,6 +12,11 @@
 // - minY stays at its default (products below a probability of 1e-8 are dropped), near
 //   Tessaro's pruning below 1e-6 of the largest term.
 // Both use NIST's compilation of masses and abundances (the peer through chemical-elements).
+// Two known differences remain. The peer squares a count of exactly 2 without the options, so
+// its fine structure joins lines within its default 0.01 Da there (O2's 17O17O and 16O18O, Si2's
+// 29Si29Si and 28Si30Si, 0.002 to 0.004 Da apart): formulas with such a count differ. And its
+// minY is a probability, not a share of the largest line, so on wide patterns its 0.01 % peaks
+// lose a little more than Tessaro's (minY 1e-12 brings them within 1e-8 Da of Tessaro's).
 //
 //   node peer.js time BENCH.json          both times per formula and their ratio
 //   node peer.js generate N [fine]        N formulas, one a line (fine: light elements only)
@@ -121,6 +126,7 @@ function compare(formulaFile, oursFile, fine) {
   let borderline = 0;
   let maxMass = 0;
   let maxIntensity = 0;
+  let worstMass = '';
   const mismatches = [];
   for (const formula of formulas) {
     const a = ours.get(formula) || [];
@@ -134,6 +140,7 @@ function compare(formulaFile, oursFile, fine) {
       if (i < a.length && j < b.length && Math.abs(a[i].mass - b[j].mass) <= 1e-4) {
         const dm = Math.abs(a[i].mass - b[j].mass);
         const di = Math.abs(a[i].intensity - b[j].intensity);
+        if (dm > maxMass) worstMass = `${formula} at ${a[i].mass.toFixed(5)}`;
         maxMass = Math.max(maxMass, dm);
         maxIntensity = Math.max(maxIntensity, di);
         if (di > 0.1) faults.push(`${a[i].mass.toFixed(5)}: ${a[i].intensity} vs ${b[j].intensity}`);
@@ -156,7 +163,8 @@ function compare(formulaFile, oursFile, fine) {
   console.log(
     `${fine ? 'fine structure' : 'unit resolution'}: ${formulas.length} formulas, ` +
       `${agree} agree, ${mismatches.length} differ; ${peaks} peaks matched, ` +
-      `largest differences ${maxMass.toExponential(2)} Da and ${maxIntensity.toFixed(4)} points; ` +
+      `largest differences ${maxMass.toExponential(2)} Da (${worstMass}) and ` +
+      `${maxIntensity.toFixed(4)} points; ` +
       `${borderline} unmatched peaks at the threshold`,
   );
   for (const m of mismatches.slice(0, 10)) console.log(`  ${m}`);
