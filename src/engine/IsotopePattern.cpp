@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 // An element's isotopes are the terms of a polynomial; n atoms of it are that polynomial to the
@@ -57,6 +58,28 @@ struct FineTerm {
 };
 
 using FineTerms = std::vector<FineTerm>;
+
+/// The fine structure's working memory. One per thread is kept between patterns, so repeated
+/// patterns reuse it; what a very large pattern took is given back when it is done.
+struct FineWork {
+    std::size_t budget = 0; ///< products still allowed, from MaxFineProducts down
+    FineTerms falling, all, sorted, base, scratch, pattern, power;
+    std::vector<std::size_t> partners, starts, next;
+
+    void ReleaseLarge() {
+        const auto release = [](auto& terms) {
+            if (terms.capacity() > KeptCapacity)
+                std::remove_reference_t<decltype(terms)>().swap(terms);
+        };
+        for (FineTerms* terms : {&falling, &all, &sorted, &base, &scratch, &pattern, &power})
+            release(*terms);
+        for (std::vector<std::size_t>* indices : {&partners, &starts, &next})
+            release(*indices);
+    }
+
+    /// Entries kept between patterns: a megabyte or two.
+    static constexpr std::size_t KeptCapacity = 1 << 16;
+};
 
 /// The element of the formula, with its natural isotopes and its whole count.
 struct Part {
@@ -169,12 +192,12 @@ UnitTerms UnitPower(UnitTerms base, unsigned long long n, double pruning) {
 
 /// The product of two fine structures, in mass order, or false when it would form more products
 /// than are left in budget.
-bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, std::size_t& budget,
+bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, FineWork& work,
               FineTerms& product) {
     // The product's largest term is at least the product of the two largest, so a product below
     // pruning times that would be dropped anyway: with b's terms by falling probability, each
     // term of a stops at the first partner too small for it.
-    thread_local FineTerms falling;
+    FineTerms& falling = work.falling;
     falling.assign(b.begin(), b.end());
     std::sort(falling.begin(), falling.end(),
               [](const FineTerm& x, const FineTerm& y) { return x.probability > y.probability; });
@@ -182,7 +205,7 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, std::size_
     for (const FineTerm& x : a)
         largestA = std::max(largestA, x.probability);
     const double least = pruning * largestA * falling.front().probability;
-    thread_local std::vector<std::size_t> partners;
+    std::vector<std::size_t>& partners = work.partners;
     partners.resize(a.size());
     std::size_t count = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -193,10 +216,10 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, std::size_
             falling.begin());
         count += partners[i];
     }
-    if (count > budget)
+    if (count > work.budget)
         return false;
-    budget -= count;
-    thread_local FineTerms all;
+    work.budget -= count;
+    FineTerms& all = work.all;
     all.clear();
     all.reserve(count);
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -212,7 +235,7 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, std::size_
     const auto bucketOf = [low](double mass) {
         return static_cast<std::size_t>(std::floor(mass - low + 0.5));
     };
-    thread_local std::vector<std::size_t> starts;
+    std::vector<std::size_t>& starts = work.starts;
     starts.assign(1, 0);
     for (const FineTerm& term : all) {
         const std::size_t bucket = bucketOf(term.mass);
@@ -222,9 +245,9 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, std::size_
     }
     for (std::size_t b = 1; b < starts.size(); ++b)
         starts[b] += starts[b - 1];
-    thread_local std::vector<std::size_t> next;
+    std::vector<std::size_t>& next = work.next;
     next.assign(starts.begin(), starts.end());
-    thread_local FineTerms sorted;
+    FineTerms& sorted = work.sorted;
     sorted.resize(all.size());
     for (const FineTerm& term : all)
         sorted[next[bucketOf(term.mass)]++] = term;
@@ -253,24 +276,26 @@ bool Multiply(const FineTerms& a, const FineTerms& b, double pruning, std::size_
     return true;
 }
 
+/// The fine structure of n atoms of the element into work.power, or false when it would form
+/// more products than are left in budget.
 bool FinePower(std::span<const Isotope> isotopes, unsigned long long n, double pruning,
-               std::size_t& budget, FineTerms& result) {
-    // Kept between calls, so that repeated patterns reuse their memory.
-    thread_local FineTerms base;
-    thread_local FineTerms scratch;
+               FineWork& work) {
+    FineTerms& base = work.base;
+    FineTerms& scratch = work.scratch;
+    FineTerms& result = work.power;
     base.clear();
     for (const Isotope& isotope : isotopes)
         base.push_back({isotope.mass, isotope.abundance});
     result.assign(1, {0.0, 1.0});
     while (n != 0) {
         if ((n & 1u) != 0) {
-            if (!Multiply(result, base, pruning, budget, scratch))
+            if (!Multiply(result, base, pruning, work, scratch))
                 return false;
             result.swap(scratch);
         }
         n >>= 1;
         if (n != 0) {
-            if (!Multiply(base, base, pruning, budget, scratch))
+            if (!Multiply(base, base, pruning, work, scratch))
                 return false;
             base.swap(scratch);
         }
@@ -308,22 +333,25 @@ std::vector<Peak> UnitPeaks(const std::vector<Part>& parts, double threshold, do
 /// The fine peaks, or false when the pattern would form more products than MaxFineProducts.
 bool FinePeaks(const std::vector<Part>& parts, double threshold, double pruning,
                std::vector<Peak>& peaks) {
-    std::size_t budget = MaxFineProducts;
-    thread_local FineTerms pattern;
-    thread_local FineTerms power;
-    thread_local FineTerms scratch;
+    thread_local FineWork work;
+    work.budget = MaxFineProducts;
+    FineTerms& pattern = work.pattern;
     pattern.assign(1, {0.0, 1.0});
+    bool computed = true;
     for (const Part& part : parts) {
-        if (!FinePower(part.isotopes, part.count, pruning, budget, power))
-            return false;
-        if (!Multiply(pattern, power, pruning, budget, scratch))
-            return false;
-        pattern.swap(scratch);
+        computed = FinePower(part.isotopes, part.count, pruning, work) &&
+                   Multiply(pattern, work.power, pruning, work, work.scratch);
+        if (!computed)
+            break;
+        pattern.swap(work.scratch);
     }
-    peaks = Peaks(
-        pattern, threshold, [&](std::size_t k) { return pattern[k].mass; },
-        [&](std::size_t k) { return pattern[k].probability; });
-    return true;
+    if (computed) {
+        peaks = Peaks(
+            pattern, threshold, [&](std::size_t k) { return pattern[k].mass; },
+            [&](std::size_t k) { return pattern[k].probability; });
+    }
+    work.ReleaseLarge();
+    return computed;
 }
 
 IsotopePattern Fail(IsotopePattern pattern, PatternFailure failure, std::string_view symbol) {

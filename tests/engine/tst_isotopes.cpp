@@ -128,8 +128,9 @@ void TestIsotopes::monoisotopic_data() {
     QTest::newRow("sulfuric acid") << "H2SO4" << 97.967380 << 98LL;
     QTest::newRow("caffeine") << "C8H10N4O2" << 194.080376 << 194LL;
     QTest::newRow("ethanol with groups") << "CH3CH2OH" << 46.041865 << 46LL;
-    // Cu-63 and S-32 are the most abundant, water's atoms counted through the hydrate's point.
-    QTest::newRow("copper sulfate pentahydrate") << "CuSO4.5H2O" << 248.934146 << 249LL;
+    // Cu-63 and S-32 are the most abundant, water's atoms counted through the hydrate's point:
+    // 62.929597 + 31.972071 + 9 × 15.994915 + 10 × 1.007825 (AME2020).
+    QTest::newRow("copper sulfate pentahydrate") << "CuSO4.5H2O" << 248.934150 << 249LL;
     // Br-79 (50.69 %) outweighs Br-81; U-238 (99.27 %), Bi-209 and Pa-231 stand alone. Their
     // masses are AME2020's, as are lanthanum's: La-139 moved by 7e-6 u since earlier tables.
     QTest::newRow("bromine") << "Br2" << 157.836675 << 158LL;
@@ -145,7 +146,7 @@ void TestIsotopes::monoisotopic() {
     QFETCH(qlonglong, nominal);
     const auto pattern = basTestChem::Pattern(formula.toStdString());
     QCOMPARE(pattern.failure, PatternFailure::None);
-    QVERIFY2(std::abs(pattern.monoisotopic - monoisotopic) < 5e-6,
+    QVERIFY2(std::abs(pattern.monoisotopic - monoisotopic) < 1e-6,
              qPrintable(QString::number(pattern.monoisotopic, 'f', 7)));
     QCOMPARE(pattern.nominal, nominal);
     // The mass stays the classic table's.
