@@ -335,6 +335,103 @@
     </message>
 </context>
 <context>
+    <name>tessaro::IsotopePlot</name>
+    <message>
+        <source>isotope pattern plot</source>
+        <translation>graf izotopového profilu</translation>
+    </message>
+    <message>
+        <source>m/z %1, relative intensity %2 %</source>
+        <translation>m/z %1, relativní intenzita %2 %</translation>
+    </message>
+    <message>
+        <source>m/z</source>
+        <translation>m/z</translation>
+    </message>
+    <message>
+        <source>Intensity (%)</source>
+        <translation>Intenzita (%)</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::IsotopeSection</name>
+    <message>
+        <source>m/z</source>
+        <translation>m/z</translation>
+    </message>
+    <message>
+        <source>Relative intensity (%)</source>
+        <translation>Relativní intenzita (%)</translation>
+    </message>
+    <message>
+        <source>isotope peaks</source>
+        <translation>izotopové píky</translation>
+    </message>
+    <message>
+        <source>Fin&amp;e structure</source>
+        <translation>&amp;Jemná struktura</translation>
+    </message>
+    <message>
+        <source>Save plo&amp;t...</source>
+        <translation>&amp;Uložit graf...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>Mo&amp;noisotopic mass:</source>
+        <translation>Mo&amp;noizotopová hmotnost:</translation>
+    </message>
+    <message>
+        <source>Nomina&amp;l mass:</source>
+        <translation>Nominální hm&amp;otnost:</translation>
+    </message>
+    <message>
+        <source>&amp;Peaks:</source>
+        <translation>&amp;Píky:</translation>
+    </message>
+    <message>
+        <source>Da</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Save Isotope Pattern</source>
+        <translation>Uložit izotopový profil</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Obrázky PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The plot could not be saved:
+%1
+%2</source>
+        <translation>Graf se nepodařilo uložit:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::IsotopeText</name>
+    <message>
+        <source>No isotope pattern: the formula cannot be read.</source>
+        <translation>Izotopový profil nelze určit: vzorec nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>No isotope pattern: %1 has no natural isotopic composition.</source>
+        <translation>Izotopový profil nelze určit: %1 nemá přirozené izotopové složení.</translation>
+    </message>
+    <message>
+        <source>No isotope pattern: the count of %1 is not a whole number.</source>
+        <translation>Izotopový profil nelze určit: počet atomů %1 není celé číslo.</translation>
+    </message>
+    <message>
+        <source>No isotope pattern: the formula has too many atoms.</source>
+        <translation>Izotopový profil nelze určit: vzorec má příliš mnoho atomů.</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::PdfFile</name>
     <message>
         <source>The pages could not be written whole; the disk may be full.</source>
@@ -646,6 +743,10 @@
     <message>
         <source>C&amp;omposition:</source>
         <translation>&amp;Složení:</translation>
+    </message>
+    <message>
+        <source>&amp;Isotope pattern</source>
+        <translation>&amp;Izotopový profil</translation>
     </message>
 </context>
 <context>

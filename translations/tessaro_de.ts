@@ -335,6 +335,103 @@
     </message>
 </context>
 <context>
+    <name>tessaro::IsotopePlot</name>
+    <message>
+        <source>isotope pattern plot</source>
+        <translation>Diagramm des Isotopenmusters</translation>
+    </message>
+    <message>
+        <source>m/z %1, relative intensity %2 %</source>
+        <translation>m/z %1, relative Intensität %2 %</translation>
+    </message>
+    <message>
+        <source>m/z</source>
+        <translation>m/z</translation>
+    </message>
+    <message>
+        <source>Intensity (%)</source>
+        <translation>Intensität (%)</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::IsotopeSection</name>
+    <message>
+        <source>m/z</source>
+        <translation>m/z</translation>
+    </message>
+    <message>
+        <source>Relative intensity (%)</source>
+        <translation>Relative Intensität (%)</translation>
+    </message>
+    <message>
+        <source>isotope peaks</source>
+        <translation>Isotopenpeaks</translation>
+    </message>
+    <message>
+        <source>Fin&amp;e structure</source>
+        <translation>F&amp;einstruktur</translation>
+    </message>
+    <message>
+        <source>Save plo&amp;t...</source>
+        <translation>&amp;Diagramm speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Mo&amp;noisotopic mass:</source>
+        <translation>Mo&amp;noisotopische Masse:</translation>
+    </message>
+    <message>
+        <source>Nomina&amp;l mass:</source>
+        <translation>Nomina&amp;le Masse:</translation>
+    </message>
+    <message>
+        <source>&amp;Peaks:</source>
+        <translation>&amp;Peaks:</translation>
+    </message>
+    <message>
+        <source>Da</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Save Isotope Pattern</source>
+        <translation>Isotopenmuster speichern</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The plot could not be saved:
+%1
+%2</source>
+        <translation>Das Diagramm konnte nicht gespeichert werden:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::IsotopeText</name>
+    <message>
+        <source>No isotope pattern: the formula cannot be read.</source>
+        <translation>Kein Isotopenmuster: Die Formel ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>No isotope pattern: %1 has no natural isotopic composition.</source>
+        <translation>Kein Isotopenmuster: %1 hat keine natürliche Isotopenzusammensetzung.</translation>
+    </message>
+    <message>
+        <source>No isotope pattern: the count of %1 is not a whole number.</source>
+        <translation>Kein Isotopenmuster: Die Anzahl von %1 ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>No isotope pattern: the formula has too many atoms.</source>
+        <translation>Kein Isotopenmuster: Die Formel hat zu viele Atome.</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::PdfFile</name>
     <message>
         <source>The pages could not be written whole; the disk may be full.</source>
@@ -646,6 +743,10 @@
     <message>
         <source>C&amp;omposition:</source>
         <translation>&amp;Zusammensetzung:</translation>
+    </message>
+    <message>
+        <source>&amp;Isotope pattern</source>
+        <translation>&amp;Isotopenmuster</translation>
     </message>
 </context>
 <context>

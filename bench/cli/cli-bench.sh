@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times tessaro-mw on 1,000,000 lines of common formulas (and some input errors) read from a
-# file and written to a file, with --composition, and with --grams, whose amount column should
-# cost at most half again the plain lines (the ratio is shown). Each figure is the median of RUNS
+# file and written to a file, with --composition, with --grams, whose amount column should
+# cost at most half again the plain lines (the ratio is shown), and with --isotopes, the isotope
+# pattern of every formula (its ratio to the plain lines is shown too). Each figure is the median of RUNS
 # runs in wall-clock seconds. With a second program (an older build, say), both run side by side in the
 # same run on the plain lines and their outputs must be byte for byte the same. Reported, not asserted; not run by
 # CTest.
@@ -43,14 +44,15 @@ median() {
 
 LC_ALL=C
 export LC_ALL
-for mode in plain composition grams; do
+for mode in plain composition grams isotopes; do
   options=()
   [ "$mode" = composition ] && options=(--composition)
   [ "$mode" = grams ] && options=(--grams 100)
+  [ "$mode" = isotopes ] && options=(--isotopes)
   now=$(median "$work/now.$mode" "$program" "${options[@]}")
   line="$mode: $now s"
   [ "$mode" = plain ] && plain=$now
-  if [ "$mode" = grams ]; then
+  if [ "$mode" = grams ] || [ "$mode" = isotopes ]; then
     line="$line ($(awk -v a="$now" -v b="$plain" 'BEGIN { printf "%.2f", a / b }')x plain)"
   fi
   if [ -n "$baseline" ] && [ "$mode" = plain ]; then

@@ -1,6 +1,6 @@
 // Evaluation speed: common formulas (mass under either table, result text, composition), formulas
 // copied as Unicode, long worst cases, and a bare scan over the same bytes as the floor that no
-// evaluation can beat.
+// evaluation can beat. Then isotope patterns, whose case names isotopes-vs-peer/ reads.
 
 #include "engine/basTestChem.h"
 
@@ -165,6 +165,29 @@ void WorstCaseArguments(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_WorstCase)->Apply(WorstCaseArguments);
 BENCHMARK(BM_Floor)->Apply(WorstCaseArguments);
+
+// The isotope pattern at unit resolution or as fine structure, with the default 0.01 % threshold.
+void BM_Pattern(benchmark::State& state, const char* formula, bool fine) {
+    basTestChem::PatternOptions options;
+    options.fine = fine;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(basTestChem::Pattern(formula, options));
+    state.SetLabel(formula);
+    state.counters["peaks"] =
+        static_cast<double>(basTestChem::Pattern(formula, options).peaks.size());
+}
+BENCHMARK_CAPTURE(BM_Pattern, water, "H2O", false);
+BENCHMARK_CAPTURE(BM_Pattern, copper_sulfate_pentahydrate, "CuSO4.5H2O", false);
+BENCHMARK_CAPTURE(BM_Pattern, insulin, "C257H383N65O77S6", false);
+BENCHMARK_CAPTURE(BM_Pattern, polyethylene, "C1000H2000", false);
+BENCHMARK_CAPTURE(BM_Pattern, water_fine, "H2O", true);
+BENCHMARK_CAPTURE(BM_Pattern, copper_sulfate_pentahydrate_fine, "CuSO4.5H2O", true);
+BENCHMARK_CAPTURE(BM_Pattern, insulin_fine, "C257H383N65O77S6", true);
+BENCHMARK_CAPTURE(BM_Pattern, polyethylene_fine, "C1000H2000", true);
+// The bounds: the widest pattern that is still computed, and a count far beyond them.
+BENCHMARK_CAPTURE(BM_Pattern, tin_100000, "Sn100000", false);
+BENCHMARK_CAPTURE(BM_Pattern, carbon_1e9_refused, "C1000000000", false)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -78,12 +78,19 @@ FormulaDetails DetailsFor(QStringView formula, const QString& decimalSeparator,
     return details;
 }
 
-QString CompositionTsv(const QStringList& heading, const QList<CompositionRow>& rows) {
+QString TabbedLines(const QList<QStringList>& lines) {
     const QString crLf = QStringLiteral("\r\n");
-    QString text = heading.join(u'\t') + crLf;
-    for (const CompositionRow& row : rows)
-        text += row.Fields().join(u'\t') + crLf;
+    QString text;
+    for (const QStringList& fields : lines)
+        text += fields.join(u'\t') + crLf;
     return text;
+}
+
+QString CompositionTsv(const QStringList& heading, const QList<CompositionRow>& rows) {
+    QList<QStringList> lines{heading};
+    for (const CompositionRow& row : rows)
+        lines << row.Fields();
+    return TabbedLines(lines);
 }
 
 } // namespace tessaro

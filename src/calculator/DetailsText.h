@@ -44,6 +44,10 @@ FormulaDetails DetailsFor(QStringView formula, const QString& decimalSeparator,
 /// the English one for any other language; empty for a symbol the data does not hold.
 QString ElementName(QStringView symbol, const QString& language);
 
+/// Lines of fields as the window copies them: fields separated by TAB, every line ended by CR LF,
+/// as the program's other exports end theirs.
+QString TabbedLines(const QList<QStringList>& lines);
+
 /// The copied composition: the heading line, then one line per row, fields separated by TAB and
 /// every line ended by CR LF, as the program's other exports end theirs.
 QString CompositionTsv(const QStringList& heading, const QList<CompositionRow>& rows);

@@ -1,5 +1,6 @@
 #include "calculator/frmDetails.h"
 
+#include "calculator/IsotopeSection.h"
 #include "platform/RegisterFonts.h"
 #include "platform/ScreenPlace.h"
 #include "platform/SessionPlatform.h"
@@ -21,8 +22,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -131,6 +134,18 @@ void frmDetails::BuildControls(QWidget* surface) {
         mnuComposition->popup(grdComposition->viewport()->mapToGlobal(at));
     });
 
+    // The isotope section opens below the composition, so that the window keeps its size until
+    // asked for more.
+    cmdIsotopes = new QToolButton(surface);
+    cmdIsotopes->setObjectName(QStringLiteral("cmdIsotopes"));
+    cmdIsotopes->setText(tr("&Isotope pattern"));
+    cmdIsotopes->setCheckable(true);
+    cmdIsotopes->setAutoRaise(true);
+    cmdIsotopes->setArrowType(Qt::RightArrow);
+    cmdIsotopes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    isotopes = new IsotopeSection(surface);
+    isotopes->hide();
+
     cmdCopy = new QPushButton(tr("&Copy"), surface);
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
     cmdClose = new QPushButton(tr("Close"), surface);
@@ -166,6 +181,9 @@ void frmDetails::BuildControls(QWidget* surface) {
     grid->addWidget(compositionLabel, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);
     grid->addWidget(grdComposition, row++, 0, 1, 3);
+    grid->addWidget(cmdIsotopes, row++, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(isotopes, row, 0, 1, 3);
+    grid->setRowStretch(row++, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdCopy);
@@ -177,7 +195,8 @@ void frmDetails::BuildControls(QWidget* surface) {
     setTabOrder(txtMolarMass, txtMass);
     setTabOrder(txtMass, txtMoles);
     setTabOrder(txtMoles, grdComposition);
-    setTabOrder(grdComposition, cmdCopy);
+    // The isotope section's controls follow its button, in the order they were made.
+    setTabOrder(grdComposition, cmdIsotopes);
     setTabOrder(cmdCopy, cmdClose);
 
     // Any change but the window's own is the user's: keys, a paste, an undo, or assistive
@@ -186,6 +205,7 @@ void frmDetails::BuildControls(QWidget* surface) {
     connect(txtMoles, &QLineEdit::textChanged, this, &frmDetails::txtMoles_Edited);
     connect(mnuCopy, &QAction::triggered, this, &frmDetails::CopyComposition);
     connect(cmdCopy, &QPushButton::clicked, this, &frmDetails::CopyComposition);
+    connect(cmdIsotopes, &QToolButton::toggled, this, &frmDetails::ShowIsotopes);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     ShowRows({});
 }
@@ -226,6 +246,30 @@ void frmDetails::SetFormula(const QString& formula, basTestChem::WeightSet weigh
     txtMolarMass->setToolTip(details_.shown.tip);
     ShowRows(details_.rows);
     ShowAmounts();
+    isotopes->SetFormula(formula);
+}
+
+void frmDetails::ShowIsotopes(bool shown) {
+    cmdIsotopes->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    if (shown)
+        closedHeight_ = height(); // before the layout makes room for the section
+    isotopes->setVisible(shown);
+    centralWidget()->layout()->activate();
+    layout()->invalidate();
+    layout()->activate();
+    if (shown) {
+        // Grown by what the section lacks of the size it asks for, within the screen; the frame
+        // is not counted here.
+        const QSize lacking = (isotopes->sizeHint() - isotopes->size()).expandedTo(QSize(0, 0));
+        QSize wanted = size() + lacking;
+        if (const QScreen* place = screen())
+            wanted = wanted.boundedTo(place->availableGeometry().size() -
+                                      (frameGeometry().size() - size()));
+        resize(wanted.expandedTo(minimumSizeHint()));
+        KeepOnScreen(this);
+    } else {
+        resize(width(), std::max(closedHeight_, minimumSizeHint().height()));
+    }
 }
 
 void frmDetails::ShowRows(const QList<CompositionRow>& rows) {

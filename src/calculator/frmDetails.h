@@ -5,7 +5,9 @@
 // evaluates the formula once for the molar mass and the composition rows, and the amount row
 // computes moles from grams or grams from moles by the engine's amount rules (AmountText),
 // keeping the field typed last. The composition
-// copies as tab-separated text (CompositionTsv). Its place is stored under DLeft and DTop.
+// copies as tab-separated text (CompositionTsv). Below it, "Isotope pattern" opens the
+// IsotopeSection with the masses and the pattern of the same formula. Its place is stored under
+// DLeft and DTop.
 
 #include "calculator/AmountText.h"
 #include "calculator/DetailsText.h"
@@ -19,8 +21,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 
 namespace tessaro {
+
+class IsotopeSection;
 
 class frmDetails : public QMainWindow {
     Q_OBJECT
@@ -48,6 +53,7 @@ private:
     void txtMass_Edited();
     void txtMoles_Edited();
     void CopyComposition();
+    void ShowIsotopes(bool shown);
     QStringList Heading() const;
 
     QPointer<QWidget> companion_; // the window the details first open beside
@@ -58,6 +64,8 @@ private:
     QTableWidget* grdComposition; // one row per element, then the total
     QMenu* mnuComposition;        // the table's context menu
     QAction* mnuCopy;             // its "&Copy" item, Ctrl+C in the table
+    QToolButton* cmdIsotopes;     // opens and closes the isotope section
+    IsotopeSection* isotopes;     // the isotope pattern, hidden until opened
     QPushButton* cmdCopy;         // copy button
     QPushButton* cmdClose;        // close button
     QString formula_;             // the formula the window shows
@@ -66,6 +74,7 @@ private:
     bool shown_ = false;     // whether any formula was shown yet
     basTestChem::Amount::Unit typed_ = basTestChem::Amount::Unit::Grams; // the field typed last
     bool showingAmount_ = false; // while the window writes the other amount field
+    int closedHeight_ = 0;       // the window's height before the isotope section opened
 };
 
 } // namespace tessaro

@@ -20,13 +20,20 @@ constexpr std::array<TextRow<CliText>, static_cast<std::size_t>(CliText::Count)>
       "  --grams G       after each mass, a tab and the amount in mol of G grams\n"
       "  --moles N       after each mass, a tab and the mass in grams of N mol\n"
       "  --weights=TABLE the atomic weights: classic (the default) or standard\n"
+      "  --isotopes      after each mass (and the composition), the monoisotopic mass and the\n"
+      "                  isotope pattern: one line per peak, its mass and relative intensity\n"
+      "  --threshold P   leave out peaks below P percent of the largest (0.01 by default)\n"
+      "  --fine          keep the fine structure instead of one peak per nominal mass\n"
       "  -h, --help      this text\n"
       "  -V, --version   the program's version\n"
       "G and N are written with \".\" or the decimal separator of LC_NUMERIC; each --grams and\n"
       "--moles adds one column, in the order given.\n"
+      "--threshold and --fine imply --isotopes; P is written like G and N, above 0 and at most\n"
+      "100. --weights changes the mass line only: the pattern comes from the isotopes' masses.\n"
+      "A formula without a pattern gets the line \"no pattern\", a tab and why.\n"
       "Exit codes: 0 every formula was read, 1 some gave \"input error\", 2 unknown option or a\n"
-      "bad number after --grams or --moles, 3 the output could not be written, 4 the input could\n"
-      "not be read.\n",
+      "bad number after --grams, --moles or --threshold, 3 the output could not be written, 4 the\n"
+      "input could not be read.\n",
 
       "použití: tessaro-mw [--explain] [--composition] [VZOREC...]\n"
       "Vypíše molární hmotnost každého VZORCE nebo každého řádku standardního vstupu, každou\n"
@@ -39,13 +46,21 @@ constexpr std::array<TextRow<CliText>, static_cast<std::size_t>(CliText::Count)>
       "  --moles N       za každou hmotností tabulátor a hmotnost N molů v gramech\n"
       "  --weights=TABULKA\n"
       "                  atomové hmotnosti: classic (výchozí) nebo standard\n"
+      "  --isotopes      za každou hmotností (a složením) monoizotopická hmotnost\n"
+      "                  a izotopový profil: řádek na pík, jeho hmotnost a relativní intenzita\n"
+      "  --threshold P   vynechá píky menší než P procent největšího píku (výchozí 0,01)\n"
+      "  --fine          zachová jemnou strukturu, píky téže nominální hmotnosti nesloučí\n"
       "  -h, --help      tento text\n"
       "  -V, --version   verze programu\n"
       "G a N se zapisují s tečkou nebo s desetinným oddělovačem z LC_NUMERIC; každý přepínač\n"
       "--grams a --moles přidá jeden sloupec, v pořadí, v jakém byly zadány.\n"
+      "--threshold a --fine zapínají i --isotopes; P se zapisuje jako G a N, větší než 0\n"
+      "a nejvýše 100. --weights mění jen řádek s molární hmotností: profil se počítá z hmotností\n"
+      "izotopů. Vzorec bez izotopového profilu dostane řádek „no pattern“, tabulátor a důvod\n"
+      "(anglicky).\n"
       "Návratové kódy: 0 všechny vzorce byly přečteny, 1 některý vzorec dal „input error“,\n"
-      "2 neznámý přepínač nebo chybné číslo za --grams či --moles, 3 výstup nelze zapsat,\n"
-      "4 vstup nelze přečíst.\n",
+      "2 neznámý přepínač nebo chybné číslo za --grams, --moles či --threshold, 3 výstup nelze\n"
+      "zapsat, 4 vstup nelze přečíst.\n",
 
       "Aufruf: tessaro-mw [--explain] [--composition] [FORMEL...]\n"
       "Gibt die molare Masse jeder FORMEL oder jeder Zeile der Standardeingabe in je einer\n"
@@ -58,13 +73,21 @@ constexpr std::array<TextRow<CliText>, static_cast<std::size_t>(CliText::Count)>
       "  --moles N       nach jeder Masse ein Tabulator und die Masse von N mol in Gramm\n"
       "  --weights=TABELLE\n"
       "                  die Atommassen: classic (Vorgabe) oder standard\n"
+      "  --isotopes      nach jeder Masse (und der Zusammensetzung) die monoisotopische Masse\n"
+      "                  und das Isotopenmuster, je Peak eine Zeile: Masse, relative Intensität\n"
+      "  --threshold P   Peaks unter P Prozent des größten Peaks weglassen (Vorgabe 0,01)\n"
+      "  --fine          Feinstruktur behalten: Peaks einer Nominalmasse nicht zusammenfassen\n"
       "  -h, --help      dieser Text\n"
       "  -V, --version   die Version des Programms\n"
       "G und N werden mit Punkt oder dem Dezimaltrennzeichen aus LC_NUMERIC geschrieben; jedes\n"
       "--grams und --moles fügt eine Spalte hinzu, in der angegebenen Reihenfolge.\n"
+      "--threshold und --fine schließen --isotopes ein; P wird wie G und N geschrieben, größer\n"
+      "als 0 und höchstens 100. --weights ändert nur die Zeile der molaren Masse: das Muster\n"
+      "entsteht aus den Massen der Isotope. Eine Formel ohne Isotopenmuster erhält die Zeile\n"
+      "„no pattern“, einen Tabulator und den Grund (auf Englisch).\n"
       "Exit-Status: 0 jede Formel wurde gelesen, 1 mindestens eine ergab „input error“,\n"
-      "2 unbekannte Option oder ungültige Zahl nach --grams oder --moles, 3 die Ausgabe konnte\n"
-      "nicht geschrieben werden, 4 die Eingabe konnte nicht gelesen werden.\n"}},
+      "2 unbekannte Option oder ungültige Zahl nach --grams, --moles oder --threshold, 3 die\n"
+      "Ausgabe konnte nicht geschrieben werden, 4 die Eingabe konnte nicht gelesen werden.\n"}},
     {CliText::UnknownOption,
      {"tessaro-mw: unknown option %1", "tessaro-mw: neznámý přepínač %1",
       "tessaro-mw: unbekannte Option %1"}},
@@ -109,6 +132,11 @@ constexpr std::array<TextRow<CliText>, static_cast<std::size_t>(CliText::Count)>
       "Massenzahl seines langlebigsten Isotops. Symbole und Regeln sind in beiden gleich. Um mehr\n"
       "als 0,01 % weichen diese Elemente ab (classic, standard):\n"
       "%1"}},
+    {CliText::ThresholdUnreadable,
+     {"tessaro-mw: --threshold needs a percentage above 0 and at most 100, not \"%1\"",
+      "tessaro-mw: přepínač --threshold potřebuje procento větší než 0 a nejvýše 100, ne „%1“",
+      "tessaro-mw: die Option --threshold braucht einen Prozentwert über 0 und höchstens 100, "
+      "nicht „%1“"}},
 }};
 static_assert(InKeyOrder(Texts));
 

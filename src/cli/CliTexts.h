@@ -10,14 +10,15 @@ namespace tessaro {
 
 /// The texts of tessaro-mw; the messages hold the placeholders their comments name.
 enum class CliText {
-    Usage,             ///< the help, also written after an unknown option
-    UnknownOption,     ///< %1 the option
-    CannotWriteOutput, ///< %1 the system's reason
-    CannotReadInput,   ///< %1 the system's reason
-    AmountMissing,     ///< %1 the option, --grams or --moles, given without its number
-    AmountUnreadable,  ///< %1 the option, %2 the largest number it takes, %3 what was given
-    UnknownWeights,    ///< %1 the value given to --weights
-    WeightTables,      ///< the help's note on the two tables; %1 the elements they differ in
+    Usage,               ///< the help, also written after an unknown option
+    UnknownOption,       ///< %1 the option
+    CannotWriteOutput,   ///< %1 the system's reason
+    CannotReadInput,     ///< %1 the system's reason
+    AmountMissing,       ///< %1 the option (--grams, --moles, --threshold) given without its number
+    AmountUnreadable,    ///< %1 the option, %2 the largest number it takes, %3 what was given
+    UnknownWeights,      ///< %1 the value given to --weights
+    WeightTables,        ///< the help's note on the two tables; %1 the elements they differ in
+    ThresholdUnreadable, ///< %1 what was given to --threshold
     Count,
 };
 

@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 
 #include "CliTexts.h"
+#include "IsotopeLines.h"
 #include "engine/Amounts.h"
+#include "engine/IsotopePattern.h"
 #include "engine/basTestChem.h"
 #include "platform/CommandLineText.h"
 
@@ -94,8 +96,18 @@ struct Options {
     bool composition = false;
     std::vector<basTestChem::Amount> amounts; // one column each after a mass, in the order given
     basTestChem::WeightSet weights = basTestChem::WeightSet::Classic;
+    bool isotopes = false; // --isotopes, or implied by --threshold or --fine
+    basTestChem::PatternOptions pattern;
     std::string separator;
 };
+
+// The percentage of --threshold: above 0, at most 100, written like the numbers of --grams.
+std::optional<double> ReadThreshold(std::string_view text, std::string_view separator) {
+    const std::optional<double> value = basTestChem::ReadAmount(text, separator);
+    if (!value || !(*value > 0.0 && *value <= 100.0))
+        return std::nullopt;
+    return value;
+}
 
 // The table named by the value of --weights; false for a name it does not know.
 bool ReadWeightSet(std::string_view name, basTestChem::WeightSet& set) {
@@ -133,8 +145,9 @@ std::string DifferingWeightsText(std::string_view separator) {
     return text;
 }
 
-/// Writes the result line of one formula, and its composition when asked; true when it could be
-/// read (or was empty). An over-long line is an input error without being evaluated.
+/// Writes the result line of one formula, its composition and its isotope pattern when asked, in
+/// that order; true when it could be read (or was empty). An over-long line is an input error
+/// without being evaluated.
 bool WriteResult(std::string_view line, bool overlong, const Options& options, Output& out) {
     std::string converted;
     std::string_view formula = line;
@@ -175,6 +188,9 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, O
     out.Write('\n');
     if (options.composition && !failed)
         out.Write(basTestChem::CompositionText(analysis.shares, options.separator));
+    // The pattern is built from isotope masses, whatever table gave the mass line.
+    if (options.isotopes && !failed)
+        out.Write(IsotopeLines(basTestChem::Pattern(formula, options.pattern), options.separator));
     return !failed;
 }
 
@@ -342,16 +358,20 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
     options.separator = LocaleDecimalSeparator();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        // "--grams G" or "--grams=G", and the same for --moles.
         const std::string_view name = std::string_view(arg).substr(0, arg.find('='));
+        // "--grams G" or "--grams=G", and the same for --moles and --threshold: the number is
+        // the next argument, even one that begins with "-".
+        const auto numberOf = [&]() -> std::string_view {
+            if (name.size() < arg.size())
+                return std::string_view(arg).substr(name.size() + 1);
+            if (i + 1 < args.size())
+                return args[++i];
+            return {};
+        };
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             formulas.push_back(arg);
         } else if (name == "--grams" || name == "--moles") {
-            std::string_view number;
-            if (name.size() < arg.size())
-                number = std::string_view(arg).substr(name.size() + 1);
-            else if (i + 1 < args.size())
-                number = args[++i];
+            const std::string_view number = numberOf();
             const std::optional<double> value = basTestChem::ReadAmount(number, options.separator);
             if (!value) {
                 if (number.empty())
@@ -364,6 +384,23 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
             options.amounts.push_back({name == "--grams" ? basTestChem::Amount::Unit::Grams
                                                          : basTestChem::Amount::Unit::Moles,
                                        *value});
+        } else if (name == "--threshold") {
+            const std::string_view number = numberOf();
+            const std::optional<double> value = ReadThreshold(number, options.separator);
+            if (!value) {
+                if (number.empty())
+                    Complain(errFd, CliTextIn(CliText::AmountMissing, language), {name});
+                else
+                    Complain(errFd, CliTextIn(CliText::ThresholdUnreadable, language), {number});
+                return ExitUsage;
+            }
+            options.pattern.threshold = *value;
+            options.isotopes = true;
+        } else if (arg == "--isotopes") {
+            options.isotopes = true;
+        } else if (arg == "--fine") {
+            options.pattern.fine = true;
+            options.isotopes = true;
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--explain") {

@@ -3,7 +3,8 @@
 // The command-line front end: option parsing, reading lines in bounded pieces, one result line
 // per formula, checked writes and exit codes. main() only hands over its file descriptors and
 // the user's language. The engine's Amounts.h reads the numbers of --grams and --moles and writes
-// their columns; CliTexts.h holds what the program says to people.
+// their columns; IsotopeLines.h writes the pattern of --isotopes; CliTexts.h holds what the
+// program says to people.
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace tessaro {
 enum ExitCode : int {
     ExitAllRead = 0,     ///< every formula was read (or the option asked for was done)
     ExitInputError = 1,  ///< at least one formula gave "input error"
-    ExitUsage = 2,       ///< an unknown option, or a bad number after --grams or --moles
+    ExitUsage = 2,       ///< an unknown option, or a bad number after an option that takes one
     ExitOutputError = 3, ///< the output could not be written (full disk, closed, reader gone)
     ExitReadError = 4,   ///< the standard input could not be read
 };

@@ -7,7 +7,8 @@ Starts PROGRAM with accessibility on, walks its tree from the AT-SPI registry an
 names and roles of the calculator's controls and of all 104 element buttons, reads the result
 through the Text interface, compares where each character of the result and the formula is told
 to be with the ink on the screen, counts the text events that one typed character raises in the
-formula box, reads the formula details window (its fields, grams to moles, the composition table)
+formula box, reads the formula details window (its fields, grams to moles, the composition table,
+the isotope plot and peaks)
 and follows the focus into the element menu opened by Shift+F10. Then starts PROGRAM
 once more at QT_SCALE_FACTOR=2 and compares the characters with the ink again. Prints one line
 per check; exits 0 when all passed, 1 at the first failure.
@@ -243,6 +244,31 @@ def details_checks(app, calculator):
     headers = [cells.getColumnDescription(column) for column in range(cells.nColumns)]
     check(headers == ["Symbol", "Name", "Count", "Mass (g/mol)", "Mass %"],
           "the columns are announced by their captions %r" % headers)
+    isotope_checks(details)
+
+
+def isotope_checks(details):
+    """The isotope section opened by its toggle: the plot a chart whose description tells the
+    selected peak, the largest (H2O2: 1H2 16O2, 34.00548 u from the AME2020 masses), and the
+    peaks a table with their captions."""
+    toggle = named(details, "Isotope pattern")
+    check(toggle is not None, "the details offer \"Isotope pattern\"")
+    action = toggle.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    check("toggle" in names, "\"Isotope pattern\" toggles (%r)" % names)
+    action.doAction(names.index("toggle"))
+    plot = wait_for(lambda: named(details, "isotope pattern plot", "chart"), "the isotope plot")
+    check(plot.getState().contains(pyatspi.STATE_FOCUSABLE), "the isotope plot is focusable")
+    check(plot.description == "m/z 34.00548, relative intensity 100.00 %",
+          "the isotope plot describes its selected peak (%r)" % plot.description)
+    peaks = named(details, "isotope peaks", "table")
+    check(peaks is not None, "the peaks are a table named \"isotope peaks\"")
+    cells = peaks.queryTable()
+    first = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
+    check(first == ["34.00548", "100.00"], "the first peak reads %r" % first)
+    headers = [cells.getColumnDescription(column) for column in range(cells.nColumns)]
+    check(headers == ["m/z", "Relative intensity (%)"],
+          "the peaks' columns are announced by their captions %r" % headers)
 
 
 def keyboard_menu_checks(copper):

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <optional>
 
 #include "app/DetailsHost.h"
@@ -343,6 +344,8 @@ private slots:
         frmDetails* details = Open();
         QVERIFY(details);
         TypeInto(Box("txtMass"), QStringLiteral("10"));
+        Control<QToolButton>(details, "cmdIsotopes")->click();
+        QVERIFY(Control<QWidget>(details, "isotopePlot")->isVisible());
         QVERIFY(!details->testAttribute(Qt::WA_SetPalette));
         for (const QWidget* control : details->findChildren<QWidget*>())
             QVERIFY2(!control->testAttribute(Qt::WA_SetPalette),
@@ -356,8 +359,14 @@ private slots:
             texts << box;
         for (QPushButton* button : details->findChildren<QPushButton*>())
             texts << button;
-        texts << Grid()->viewport() << Grid()->horizontalHeader();
+        texts << Control<QToolButton>(details, "cmdIsotopes")
+              << Control<QWidget>(details, "chkFine");
+        // The isotope plot paints its numbers and sticks on the palette's ground.
+        texts << Grid()->viewport() << Grid()->horizontalHeader()
+              << Control<QWidget>(details, "isotopePlot");
         for (QWidget* text : texts) {
+            if (!text->isVisible()) // a label with nothing to tell
+                continue;
             // The ground is the colour that covers most of the control, the ink what stands out.
             const QRect area(text->mapTo(details, QPoint(0, 0)), text->size());
             const QColor ground = Commonest(shown, area.adjusted(2, 2, -2, -2));
@@ -459,8 +468,9 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
         }
         Box("txtFormula")->setFocus();
-        const char* order[] = {"txtMolarMass",   "txtMass", "txtMoles",
-                               "grdComposition", "cmdCopy", "cmdClose"};
+        // The isotope section's button; its section, closed, is passed over.
+        const char* order[] = {"txtMolarMass", "txtMass", "txtMoles", "grdComposition",
+                               "cmdIsotopes",  "cmdCopy", "cmdClose"};
         for (const char* name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));

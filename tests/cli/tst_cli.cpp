@@ -1,7 +1,7 @@
 // End-to-end runs of the tessaro-mw program: arguments, standard input, options, exit codes,
 // the user's decimal separator, real special files as input and output, the help and messages
-// in the user's language beside results that never change with it, and the amount columns of
-// --grams and --moles.
+// in the user's language beside results that never change with it, the amount columns of
+// --grams and --moles, and the isotope patterns of --isotopes.
 
 #include <QtTest>
 
@@ -34,13 +34,20 @@ private slots:
     void languages();
     void amounts_data();
     void amounts();
-    void badAmounts_data();
-    void badAmounts();
-    void amountsInHelp_data();
-    void amountsInHelp();
+    void badNumbers_data();
+    void badNumbers();
+    void optionsInHelp_data();
+    void optionsInHelp();
+    void isotopes_data();
+    void isotopes();
+    void largeCountPatterns_data();
+    void largeCountPatterns();
+    void patternsTooWide_data();
+    void patternsTooWide();
     void weightTablesInHelp_data();
     void weightTablesInHelp();
     void manPageListsTheHelpsElements();
+    void manPageNamesEveryOption();
 
 private:
     struct Run {
@@ -50,6 +57,8 @@ private:
     };
     static Run Start(const QStringList& args, const QByteArray& input = {},
                      const QString& locale = QStringLiteral("C"));
+    // Runs the program with the current row's args, input and locale; compares exitCode and out.
+    static void CompareRun();
     // Runs a shell script with the program's path as $0.
     static Run
     Shell(const QString& script,
@@ -391,6 +400,13 @@ void CliTest::specialFiles_data() {
     QTest::newRow("reader gone, SIGPIPE ignored")
         << R"(trap '' PIPE; yes H2O 2>/dev/null | { "$0"; echo "exit $?" >&2; } | head -n 1)" << 0
         << QByteArray("18.01534\n") << QByteArray("exit 3");
+    QTest::newRow("a pattern onto a full disk")
+        << R"("$0" --isotopes Cl2 >/dev/full)" << 3 << QByteArray()
+        << QByteArray("cannot write the output");
+    // Half a megabyte of fine structure: the pipe fills long before the program is done.
+    QTest::newRow("reader gone amid a pattern")
+        << R"(trap '' PIPE; { "$0" --fine --threshold=1E-09 H2O C257H383N65O77S6; echo "exit $?" >&2; } | head -n 1)"
+        << 0 << QByteArray("18.01534\n") << QByteArray("exit 3");
     QTest::newRow("reading a directory")
         << R"("$0" < /)" << 4 << QByteArray() << QByteArray("cannot read the standard input");
     const QString zeros = QStringLiteral(R"(head -c 100000000 /dev/zero | )");
@@ -491,6 +507,18 @@ void CliTest::languages_data() {
     QTest::newRow("standard input in German")
         << QStringLiteral(R"(printf 'H2O\nKu\n' | "$0" --explain)") << germanPoint << 1
         << QByteArray("18.01534\ninput error\tunknown symbol at position 1\n") << QByteArray();
+    QTest::newRow("isotope pattern in German")
+        << QStringLiteral(R"("$0" --isotopes Cl2 Lw99999)") << germanPoint << 0
+        << QByteArray("70.906\nmonoisotopic\t69.93771\n"
+                      "69.93771\t100.00\n71.93476\t63.99\n73.93181\t10.24\n"
+                      "2.599974E+07\nno pattern\tno natural isotopic composition for Lw\n")
+        << QByteArray();
+    QTest::newRow("fine structure in Czech")
+        << QStringLiteral(R"(printf 'H0,5\nH2O\n' | "$0" --fine)") << czechPoint << 0
+        << QByteArray("0.503985\nno pattern\tcount of H is not a whole number\n"
+                      "18.01534\nmonoisotopic\t18.01056\n18.01056\t100.00\n19.01478\t0.04\n"
+                      "19.01684\t0.02\n20.01481\t0.21\n")
+        << QByteArray();
     QTest::newRow("version in Czech") << QStringLiteral(R"("$0" -V)") << czechPoint << 0
                                       << QByteArray("tessaro-mw 1.2.18\n") << QByteArray();
 
@@ -619,7 +647,7 @@ void CliTest::amounts_data() {
         << QByteArray("input error\n");
 }
 
-void CliTest::amounts() {
+void CliTest::CompareRun() {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, input);
     QFETCH(QString, locale);
@@ -633,7 +661,11 @@ void CliTest::amounts() {
     QCOMPARE(run.exitCode, exitCode);
 }
 
-void CliTest::badAmounts_data() {
+void CliTest::amounts() {
+    CompareRun();
+}
+
+void CliTest::badNumbers_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("locale"); // of the numbers and of the message
     QTest::addColumn<QByteArray>("err");
@@ -691,9 +723,42 @@ void CliTest::badAmounts_data() {
     QTest::newRow("no number, in German")
         << QStringList{"--grams=", "H2O"} << QStringLiteral("de_DE.UTF-8")
         << QByteArray("tessaro-mw: nach der Option --grams fehlt eine Zahl\n");
+
+    // The threshold is a percentage of the largest peak: above 0 and at most 100.
+    const auto badThreshold = [](const char* number) {
+        return QByteArray("tessaro-mw: --threshold needs a percentage above 0 and at most 100, "
+                          "not \"") +
+               number + "\"\n";
+    };
+    QTest::newRow("threshold without a number")
+        << QStringList{"--isotopes", "H2O", "--threshold"} << c
+        << QByteArray("tessaro-mw: --threshold needs a number\n");
+    QTest::newRow("threshold empty after an equals sign")
+        << QStringList{"--threshold=", "H2O"} << c
+        << QByteArray("tessaro-mw: --threshold needs a number\n");
+    QTest::newRow("threshold zero")
+        << QStringList{"--threshold", "0", "H2O"} << c << badThreshold("0");
+    QTest::newRow("threshold negative")
+        << QStringList{"--threshold", "-1", "H2O"} << c << badThreshold("-1");
+    QTest::newRow("threshold above 100")
+        << QStringList{"--threshold=100.01", "H2O"} << c << badThreshold("100.01");
+    QTest::newRow("threshold with a percent sign")
+        << QStringList{"--threshold=5%", "H2O"} << c << badThreshold("5%");
+    QTest::newRow("threshold not a number")
+        << QStringList{"--threshold=nan", "H2O"} << c << badThreshold("nan");
+    QTest::newRow("threshold, comma where the point is the separator")
+        << QStringList{"--threshold", "0,5", "H2O"} << c << badThreshold("0,5");
+    QTest::newRow("threshold zero, in Czech")
+        << QStringList{"--threshold=0", "H2O"} << QStringLiteral("cs_CZ.UTF-8")
+        << QByteArray("tessaro-mw: přepínač --threshold potřebuje procento větší než 0 a nejvýše "
+                      "100, ne „0“\n");
+    QTest::newRow("threshold above 100, in German")
+        << QStringList{"--threshold", "150", "H2O"} << QStringLiteral("de_DE.UTF-8")
+        << QByteArray("tessaro-mw: die Option --threshold braucht einen Prozentwert über 0 und "
+                      "höchstens 100, nicht „150“\n");
 }
 
-void CliTest::badAmounts() {
+void CliTest::badNumbers() {
     QFETCH(QStringList, args);
     QFETCH(QString, locale);
     QFETCH(QByteArray, err);
@@ -706,21 +771,22 @@ void CliTest::badAmounts() {
     QCOMPARE(run.exitCode, 2);
 }
 
-void CliTest::amountsInHelp_data() {
+void CliTest::optionsInHelp_data() {
     QTest::addColumn<QString>("locale");
     QTest::newRow("English") << QStringLiteral("C");
     QTest::newRow("Czech") << QStringLiteral("cs_CZ.UTF-8");
     QTest::newRow("German") << QStringLiteral("de_DE.UTF-8");
 }
 
-void CliTest::amountsInHelp() {
+void CliTest::optionsInHelp() {
     QFETCH(QString, locale);
     if (!LocaleInstalled(locale))
         QSKIP("the locale is not installed here");
     const Run run = Start({QStringLiteral("--help")}, {}, locale);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.out.contains("\n  --grams G       ") && run.out.contains("\n  --moles N       "),
-             run.out.constData());
+    for (const char* option : {"--grams G       ", "--moles N       ", "--isotopes      ",
+                               "--threshold P   ", "--fine          "})
+        QVERIFY2(run.out.contains(QByteArray("\n  ") + option), option);
 }
 
 void CliTest::weightTablesInHelp_data() {
@@ -775,6 +841,162 @@ void CliTest::weightTablesInHelp() {
     QCOMPARE(lines.at(lines.size() - 2), last);
 }
 
+void CliTest::isotopes_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input"); // standard input, read when no formula is given
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    const QString c = QStringLiteral("C");
+    const QString german = QStringLiteral("de_DE.UTF-8");
+
+    // Expected peaks from the isotope masses of AME2020 (1H 1.00782503, 2H 2.01410178,
+    // 16O 15.99491462, 17O 16.99913176, 18O 17.99915961, 35Cl 34.96885268, 37Cl 36.96590260) and
+    // IUPAC's representative abundances (H 0.999885/0.000115, O 0.99757/0.00038/0.00205,
+    // Cl 0.7576/0.2424). At nominal mass 19 of water, H2 17O at 19.01478 (0.038 %) and HD 16O at
+    // 19.01684 (0.023 %) merge to 19.01556 (0.061 %).
+    const QByteArray chlorine("monoisotopic\t69.93771\n"
+                              "69.93771\t100.00\n71.93476\t63.99\n73.93181\t10.24\n");
+    const QByteArray water("monoisotopic\t18.01056\n"
+                           "18.01056\t100.00\n19.01556\t0.06\n20.01481\t0.21\n");
+    const QByteArray fineWater("monoisotopic\t18.01056\n"
+                               "18.01056\t100.00\n19.01478\t0.04\n19.01684\t0.02\n"
+                               "20.01481\t0.21\n");
+
+    QTest::newRow("chlorine, one peak per nominal mass")
+        << QStringList{"--isotopes", "Cl2"} << QByteArray() << c << 0 << "70.906\n" + chlorine;
+    QTest::newRow("water, one peak per nominal mass")
+        << QStringList{"--isotopes", "H2O"} << QByteArray() << c << 0 << "18.01534\n" + water;
+    QTest::newRow("water's fine structure") << QStringList{"--isotopes", "--fine", "H2O"}
+                                            << QByteArray() << c << 0 << "18.01534\n" + fineWater;
+    QTest::newRow("fine alone implies isotopes")
+        << QStringList{"--fine", "H2O"} << QByteArray() << c << 0 << "18.01534\n" + fineWater;
+    QTest::newRow("threshold leaves out the smaller peaks")
+        << QStringList{"--isotopes", "--threshold", "11", "Cl2"} << QByteArray() << c << 0
+        << QByteArray("70.906\nmonoisotopic\t69.93771\n69.93771\t100.00\n71.93476\t63.99\n");
+    QTest::newRow("threshold with an exponent")
+        << QStringList{"--isotopes", "--threshold=1.1E+01", "Cl2"} << QByteArray() << c << 0
+        << QByteArray("70.906\nmonoisotopic\t69.93771\n69.93771\t100.00\n71.93476\t63.99\n");
+    QTest::newRow("the last threshold counts")
+        << QStringList{"--threshold=70", "--threshold=11", "Cl2"} << QByteArray() << c << 0
+        << QByteArray("70.906\nmonoisotopic\t69.93771\n69.93771\t100.00\n71.93476\t63.99\n");
+    QTest::newRow("threshold alone implies isotopes")
+        << QStringList{"--threshold=0.1", "H2O"} << QByteArray() << c << 0
+        << QByteArray("18.01534\nmonoisotopic\t18.01056\n18.01056\t100.00\n20.01481\t0.21\n");
+    QTest::newRow("threshold between two fine peaks")
+        << QStringList{"--fine", "--threshold", "0.03", "H2O"} << QByteArray() << c << 0
+        << QByteArray("18.01534\nmonoisotopic\t18.01056\n"
+                      "18.01056\t100.00\n19.01478\t0.04\n20.01481\t0.21\n");
+    QTest::newRow("threshold 100 keeps the largest peak")
+        << QStringList{"--threshold", "100", "Cl2"} << QByteArray() << c << 0
+        << QByteArray("70.906\nmonoisotopic\t69.93771\n69.93771\t100.00\n");
+    QTest::newRow("input errors and empty lines stay alone")
+        << QStringList{"--isotopes", "Ku", "", "H0", "Cl2"} << QByteArray() << c << 1
+        << "input error\n\ninput error\n70.906\n" + chlorine;
+    QTest::newRow("an explained input error stays alone")
+        << QStringList{"--isotopes", "--explain", "NaQ"} << QByteArray() << c << 1
+        << QByteArray("input error\tunknown symbol at position 3\n");
+    QTest::newRow("no natural isotopic composition")
+        << QStringList{"--isotopes", "Lw99999", "Cl2"} << QByteArray() << c << 0
+        << "2.599974E+07\nno pattern\tno natural isotopic composition for Lw\n70.906\n" + chlorine;
+    QTest::newRow("the first element without one is named")
+        << QStringList{"--isotopes", "--weights=standard", "Tc2O7"} << QByteArray() << c << 0
+        << QByteArray("305.993\nno pattern\tno natural isotopic composition for Tc\n");
+    QTest::newRow("half an atom")
+        << QStringList{"--isotopes", "H0,5"} << QByteArray() << c << 0
+        << QByteArray("0.503985\nno pattern\tcount of H is not a whole number\n");
+    QTest::newRow("composition before the pattern")
+        << QStringList{"--isotopes", "--composition", "Cl2"} << QByteArray() << c << 0
+        << "70.906\nCl\t2\t100.00\n" + chlorine;
+    QTest::newRow("amount columns stay on the mass line")
+        << QStringList{"--isotopes", "--grams", "18.01534", "--moles=2", "H2O"} << QByteArray() << c
+        << 0 << "18.01534\t1\t36.03068\n" + water;
+    QTest::newRow("standard weights change the mass line only")
+        << QStringList{"--weights=standard", "--isotopes", "H2O"} << QByteArray() << c << 0
+        << "18.015\n" + water;
+    QTest::newRow("formula copied as Unicode")
+        << QStringList{"--isotopes", "Cl\u2082", "H\u2082O"} << QByteArray() << c << 0
+        << "70.906\n" + chlorine + "18.01534\n" + water;
+    QTest::newRow("standard input")
+        << QStringList{"--isotopes"} << QByteArray("Cl2\r\nKu\n\nH2O") << c << 1
+        << "70.906\n" + chlorine + "input error\n\n18.01534\n" + water;
+    QTest::newRow("decimal comma under de_DE")
+        << QStringList{"--isotopes", "Cl2"} << QByteArray() << german << 0
+        << QByteArray("70,906\nmonoisotopic\t69,93771\n"
+                      "69,93771\t100,00\n71,93476\t63,99\n73,93181\t10,24\n");
+    QTest::newRow("threshold with a comma under de_DE")
+        << QStringList{"--threshold", "0,1", "H2O"} << QByteArray() << german << 0
+        << QByteArray("18,01534\nmonoisotopic\t18,01056\n18,01056\t100,00\n20,01481\t0,21\n");
+    QTest::newRow("after -- an option is a formula")
+        << QStringList{"--isotopes", "--", "--fine"} << QByteArray() << c << 1
+        << QByteArray("input error\n");
+}
+
+void CliTest::isotopes() {
+    CompareRun();
+}
+
+void CliTest::largeCountPatterns_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QByteArray>("monoisotopic"); // the line after the mass
+    QTest::addColumn<QByteArray>("largest");      // the line of the peak at 100.00
+
+    // From AME2020 masses (12C 12, 13C 13.00335484, 14N 14.00307400, 32S 31.97207117) and IUPAC's
+    // representative abundances: the largest peak of ten thousand carbons holds 107 atoms of 13C.
+    QTest::newRow("ten thousand carbon atoms")
+        << QStringLiteral("C10000") << QByteArray("monoisotopic\t120000.00000")
+        << QByteArray("120107.35897\t100.00");
+    QTest::newRow("insulin") << QStringLiteral("C257H383N65O77S6")
+                             << QByteArray("monoisotopic\t5803.63765")
+                             << QByteArray("5806.64483\t100.00");
+}
+
+void CliTest::largeCountPatterns() {
+    QFETCH(QString, formula);
+    QFETCH(QByteArray, monoisotopic);
+    QFETCH(QByteArray, largest);
+    const Run run = Start({QStringLiteral("--isotopes"), formula});
+    QCOMPARE(run.exitCode, 0);
+    QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QVERIFY2(lines.size() > 3, run.out.constData());
+    QCOMPARE(lines.at(1), monoisotopic);
+    // The peaks follow in order of mass, none above 100.00, and the expected one is the largest.
+    // (Ten thousand carbons have a neighbour at 99.99, so a second 100.00 is within the
+    // intensities' tolerance of 0.1 point.)
+    double previous = 0.0;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines.at(i).split('\t');
+        QCOMPARE(fields.size(), 2);
+        const double mass = fields.at(0).toDouble();
+        QVERIFY2(mass > previous, lines.at(i).constData());
+        previous = mass;
+        QVERIFY2(fields.at(1).toDouble() <= 100.0, lines.at(i).constData());
+    }
+    QVERIFY2(lines.contains(largest), run.out.constData());
+}
+
+void CliTest::patternsTooWide_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("a hundred billion carbons") << QStringList{"--isotopes", "C99999999999"};
+    QTest::newRow("their fine structure") << QStringList{"--fine", "C99999999999"};
+    QTest::newRow("counts multiplied by brackets")
+        << QStringList{"--isotopes", "(((C99999)99999)99999)"};
+}
+
+void CliTest::patternsTooWide() {
+    // The mass line is written as without --isotopes, and the pattern is refused at once instead
+    // of filling the memory.
+    QFETCH(QStringList, args);
+    const Run run = Start(args);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0) + '\n', Start({args.last()}).out);
+    QCOMPARE(lines.at(1), QByteArray("no pattern\ttoo many atoms for an isotope pattern"));
+}
+
 void CliTest::manPageListsTheHelpsElements() {
     // The manual page shows the list as the English help writes it, line for line.
     const Run help = Start({QStringLiteral("--help")});
@@ -785,6 +1007,30 @@ void CliTest::manPageListsTheHelpsElements() {
     QFile page(QStringLiteral(TESSARO_MW_MAN_PAGE));
     QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
     QVERIFY2(page.readAll().contains(".EX\n" + list + ".EE\n"), list.constData());
+}
+
+void CliTest::manPageNamesEveryOption() {
+    // Each long option in the help's list heads an entry of the manual page's option list: it
+    // stands in the line after a ".TP".
+    const Run help = Start({QStringLiteral("--help")});
+    static const QRegularExpression optionLine(QStringLiteral("^  (?:-\\w, )?(--[a-z]+)"),
+                                               QRegularExpression::MultilineOption);
+    QStringList options;
+    for (const QRegularExpressionMatch& match : optionLine.globalMatch(QString::fromUtf8(help.out)))
+        options << match.captured(1);
+    QVERIFY2(options.contains(QStringLiteral("--isotopes")), help.out.constData());
+    QFile page(QStringLiteral(TESSARO_MW_MAN_PAGE));
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    const QStringList lines = QString::fromUtf8(page.readAll()).split(QLatin1Char('\n'));
+    QStringList heads;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines.at(i - 1) == QLatin1String(".TP"))
+            heads << QString(lines.at(i)).replace(QLatin1String("\\-"), QLatin1String("-"));
+    }
+    for (const QString& option : options) {
+        const QRegularExpression head(QRegularExpression::escape(option) + QStringLiteral("\\b"));
+        QVERIFY2(!heads.filter(head).isEmpty(), qPrintable(option));
+    }
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -3,12 +3,13 @@
 # keyboard alone: a formula typed in the calculator, Ctrl+I opens the details beside it, grams
 # typed there give the moles, Alt+Tab back to the calculator and more formula typed, Ctrl+I
 # raises the details again with the moles computed anew from the same grams; Tab to the
-# composition and Ctrl+C copies it exactly; Escape closes the window, whose place the exit stores.
+# composition and Ctrl+C copies it exactly; Tab and Space open the isotope pattern, whose masses
+# read as published and whose peaks copy; Escape closes the window, whose place the exit stores.
 # Then the same path at QT_SCALE_FACTOR=2: the window doubles and reads the same.
 #
 #   details.sh PROGRAM [SCREENSHOT_DIR]
 #
-# SCREENSHOT_DIR receives details.png, the window at 1x. Exits 0 when every check passed, 1 on the
+# SCREENSHOT_DIR receives details.png, the window at 1x, and isotopes.png, with its isotope pattern. Exits 0 when every check passed, 1 on the
 # first failed check, 77 when the X tools are missing. E2E_KEEP=1 keeps the work folder.
 # Conditions are handed to eval in single quotes.
 # shellcheck disable=SC2016
@@ -113,6 +114,30 @@ run() {
   client_size[$scale]=$(xs_client_size "$details")
   local corner
   corner=$(xs_outer_corner "$details")
+
+  step "${scale}x: the isotope pattern below the composition"
+  # Tab from the composition to "Isotope pattern", Space opens it, Tab to the monoisotopic mass.
+  xdotool key Tab space
+  sleep 0.5
+  xdotool key Tab
+  # 63Cu 62.929598, 32S 31.972071, 16O 15.994915, 1H 1.007825 u (AME2020).
+  expect_eq "monoisotopic mass of CuSO4.5H2O" "248.93415" "$(read_field)"
+  xdotool key Tab
+  expect_eq "nominal mass of CuSO4.5H2O" "249" "$(read_field)"
+  # The plot, then the peaks; nothing selected, Ctrl+C copies them all.
+  xdotool key Tab
+  [ "$scale" = 1 ] && screenshot "$details" isotopes.png
+  xdotool key Tab
+  clipboard_arm
+  xdotool key ctrl+c
+  clipboard_take "$XS_WORK/peaks"
+  # The lightest isotopologue is the largest peak: 65Cu, 34S and 18O put the rest at M+1 and up.
+  printf '%s\r\n' $'m/z\tRelative intensity (%)' $'248.93415\t100.00' >"$XS_WORK/expected"
+  cmp -s "$XS_WORK/expected" <(head -c "$(wc -c <"$XS_WORK/expected")" "$XS_WORK/peaks") ||
+    fail "the copied peaks begin otherwise: $(head -3 "$XS_WORK/peaks" | od -c | head -5)"
+  grep -q $'^250\.93[0-9]*\t[0-9]*\.[0-9][0-9]\r$' "$XS_WORK/peaks" ||
+    fail "no peak at m/z 250.93 (65Cu) among the copied peaks"
+  pass "the isotope pattern: masses, and $(grep -c $'\r$' "$XS_WORK/peaks") lines of peaks copied"
 
   step "${scale}x: Escape closes the details; the exit stores their place"
   xdotool key Escape

@@ -15,8 +15,8 @@
 #             before survive a start and a close.
 #
 # SCREENSHOT_DIR receives calculator-2x.png and table-2x.png (scale), calculator-dark.png,
-# details-dark.png and table-dark.png (dark). Exits 0 when every check passed, 1 on the first
-# failed check, 77 when the tools are missing. E2E_KEEP=1 keeps the work folder.
+# details-dark.png, isotopes-dark.png and table-dark.png (dark). Exits 0 when every check passed,
+# 1 on the first failed check, 77 when the tools are missing. E2E_KEEP=1 keeps the work folder.
 # Conditions are handed to eval in single quotes, and screen points ("x y") split on purpose.
 # shellcheck disable=SC2016,SC2046
 
@@ -235,6 +235,15 @@ details_dark() {
   awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "details: $ink on $bg, $ratio:1"
   pass "the details are dark (luminance $face), their text $ink on $bg, $ratio:1"
   screenshot "$details" details-dark.png
+  # Alt+I opens the isotope pattern; the plot paints on the desktop's dark ground too.
+  xdotool key alt+i
+  sleep 0.5
+  read -r dw dh < <(xs_client_size "$details")
+  snap
+  read -r ratio ink bg < <(ink_contrast "$dx" "$dy" "$dw" "$dh")
+  awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "isotope pattern: $ink on $bg, $ratio:1"
+  pass "the isotope pattern's text $ink on $bg, $ratio:1"
+  screenshot "$details" isotopes-dark.png
   xdotool key Escape
   xs_wait_for "$PATIENCE" xs_no_window '^Formula details$' || fail "Escape left the details open"
   make_active "$calc" "the calculator after the details"

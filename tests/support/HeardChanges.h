@@ -11,8 +11,8 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
-/// Collects the text changes of one object, one line each: "insert 2 O", "remove 5 .",
-/// "update 0 H2 O2". One listener at a time.
+/// Collects the text and description changes of one object, one line each: "insert 2 O",
+/// "remove 5 .", "update 0 H2 O2", "description m/z 69.93771, ...". One listener at a time.
 class HeardChanges {
 public:
     explicit HeardChanges(QObject* object) : platform_(Platform()) {
@@ -60,6 +60,9 @@ private:
             heard << QStringLiteral("remove %1 %2")
                          .arg(remove->changePosition())
                          .arg(remove->textRemoved());
+        } else if (event->type() == QAccessible::DescriptionChanged) {
+            heard << QStringLiteral("description %1")
+                         .arg(event->accessibleInterface()->text(QAccessible::Description));
         } else if (event->type() == QAccessible::TextUpdated) {
             auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
             heard << QStringLiteral("update %1 %2 %3")

@@ -161,9 +161,12 @@ private slots:
         for (const QLabel* label : details->findChildren<QLabel*>())
             if (label->buddy())
                 captions << label->text();
-        for (const QPushButton* button : details->findChildren<QPushButton*>())
-            captions << button->text();
-        QCOMPARE(captions.size(), 7); // five named fields and two buttons
+        // The push buttons, the isotope section's button and its fine-structure box.
+        for (const QAbstractButton* button : details->findChildren<QAbstractButton*>())
+            if (!button->text().isEmpty())
+                captions << button->text();
+        // Eight named fields (three in the isotope section), four buttons and a check box.
+        QCOMPARE(captions.size(), 13);
         QMap<QChar, QString> taken;
         for (const QString& caption : captions) {
             const QChar key = AccessKey(caption);
@@ -174,7 +177,7 @@ private slots:
                                     .arg(taken.value(key), caption, key)));
             taken.insert(key, caption);
         }
-        QCOMPARE(taken.size(), 6); // every one but the close button, which Escape stands for
+        QCOMPARE(taken.size(), 12); // every one but the close button, which Escape stands for
     }
 
     // Qt's standard buttons and the colour dialog follow the program's language.
