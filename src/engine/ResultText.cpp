@@ -61,8 +61,10 @@ bool RoundedByScaling(double value, Significand& significand) {
         return false;
     const int binaryExponent =
         static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7ff) - 1023;
-    // At most the decimal exponent, and at most one below it.
-    int exponent = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));
+    // At most the decimal exponent, and at most one below it: floor(binaryExponent * log10(2)),
+    // with log10(2) as 78913 / 2^18, which gives the same floor for every exponent from -1023
+    // to 1024 and needs no floating-point floor.
+    int exponent = (binaryExponent * 78913) >> 18;
     const auto scale = [&value](int power) {
         return power >= 0 ? value * ExactPowersOfTen[static_cast<std::size_t>(power)]
                           : value / ExactPowersOfTen[static_cast<std::size_t>(-power)];
@@ -72,11 +74,12 @@ bool RoundedByScaling(double value, Significand& significand) {
         scaled = scale(SignificantDigits - 1 - ++exponent);
     if (!(scaled >= SmallestSeven && scaled < PastSeven))
         return false;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
+    // Truncation is the floor here, the value being positive.
+    auto digits = static_cast<std::uint32_t>(scaled);
+    const double fraction = scaled - digits;
     if (std::abs(fraction - 0.5) < 1e-6)
         return false;
-    auto digits = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    digits += fraction > 0.5 ? 1u : 0u;
     if (digits == static_cast<std::uint32_t>(PastSeven)) {
         digits = static_cast<std::uint32_t>(SmallestSeven);
         ++exponent;
@@ -91,10 +94,12 @@ bool RoundedByScaling(double value, Significand& significand) {
 } // namespace
 
 std::string FormatMass(float mass, std::string_view decimalSeparator) {
-    return FormatNumber(static_cast<double>(mass), decimalSeparator);
+    std::string text;
+    AppendNumber(text, static_cast<double>(mass), decimalSeparator);
+    return text;
 }
 
-std::string FormatNumber(double value, std::string_view decimalSeparator) {
+void AppendNumber(std::string& text, double value, std::string_view decimalSeparator) {
     Significand significand;
     if (!RoundedByScaling(value, significand))
         significand = RoundedByText(value);
@@ -103,46 +108,57 @@ std::string FormatNumber(double value, std::string_view decimalSeparator) {
         --count;
     const int exponent = significand.exponent;
 
-    std::string result;
     const std::string_view all(significand.digits, count);
     if (exponent < SmallestPlainExponent || exponent > LargestPlainExponent) {
-        result += all.substr(0, 1);
+        text += all.substr(0, 1);
         if (count > 1) {
-            result += decimalSeparator;
-            result += all.substr(1);
+            text += decimalSeparator;
+            text += all.substr(1);
         }
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        result += 'E';
-        result += exponent < 0 ? '-' : '+';
+        text += 'E';
+        text += exponent < 0 ? '-' : '+';
         if (magnitude < 10)
-            result += '0';
+            text += '0';
         char tail[8];
-        result.append(tail, std::to_chars(tail, tail + sizeof tail, magnitude).ptr);
-        return result;
+        text.append(tail, std::to_chars(tail, tail + sizeof tail, magnitude).ptr);
+        return;
     }
     if (exponent < 0) {
-        result += '0';
-        result += decimalSeparator;
-        result.append(static_cast<std::size_t>(-exponent - 1), '0');
-        result += all;
-        return result;
+        text += '0';
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += all;
+        return;
     }
     const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
     if (count <= whole) {
-        result += all;
-        result.append(whole - count, '0');
-        return result;
+        text += all;
+        text.append(whole - count, '0');
+        return;
     }
-    result += all.substr(0, whole);
-    result += decimalSeparator;
-    result += all.substr(whole);
+    text += all.substr(0, whole);
+    text += decimalSeparator;
+    text += all.substr(whole);
+}
+
+std::string FormatNumber(double value, std::string_view decimalSeparator) {
+    std::string result;
+    AppendNumber(result, value, decimalSeparator);
     return result;
 }
 
-std::string MassText(float mass, std::string_view decimalSeparator) {
+void AppendMassText(std::string& text, float mass, std::string_view decimalSeparator) {
     if (!(mass > 0.0f))
-        return "input error";
-    return FormatMass(mass, decimalSeparator);
+        text += "input error";
+    else
+        AppendNumber(text, static_cast<double>(mass), decimalSeparator);
+}
+
+std::string MassText(float mass, std::string_view decimalSeparator) {
+    std::string text;
+    AppendMassText(text, mass, decimalSeparator);
+    return text;
 }
 
 std::string ResultText(std::string_view formula, std::string_view decimalSeparator) {
