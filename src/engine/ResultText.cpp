@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace tessaro::basTestChem {
 namespace {
@@ -48,6 +49,16 @@ Significand RoundedByText(double value) {
 constexpr std::array<double, 23> ExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// "00" to "99", the two digits of each number below 100.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
 constexpr double SmallestSeven = 1e6;
 constexpr double PastSeven = 1e7;
 
@@ -84,8 +95,13 @@ bool RoundedByScaling(double value, Significand& significand) {
         digits = static_cast<std::uint32_t>(SmallestSeven);
         ++exponent;
     }
-    for (int i = SignificantDigits - 1; i >= 0; --i, digits /= 10)
-        significand.digits[i] = static_cast<char>('0' + digits % 10);
+    // Two digits at a time from a table, in three short chains instead of one of seven divisions.
+    const std::uint32_t high = digits / 10000; // the first three digits
+    const std::uint32_t low = digits % 10000;  // the last four
+    significand.digits[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(&significand.digits[1], &DigitPairs[2 * (high % 100)], 2);
+    std::memcpy(&significand.digits[3], &DigitPairs[2 * (low / 100)], 2);
+    std::memcpy(&significand.digits[5], &DigitPairs[2 * (low % 100)], 2);
     significand.count = SignificantDigits;
     significand.exponent = exponent;
     return true;
