@@ -63,7 +63,8 @@ void Analyse(std::string_view formula, WeightSet set, Analysis& analysis) {
     for (const detail::Atom& atom : atoms) {
         const std::string_view symbol = MatchSymbol(formula, atom.position).symbol;
         std::size_t e = 0;
-        while (e < shares.size() && shares[e].symbol != symbol)
+        // Every symbol is the table's own text, so one element's symbols share their address.
+        while (e < shares.size() && shares[e].symbol.data() != symbol.data())
             ++e;
         if (e == shares.size()) {
             shares.push_back({symbol, 0.0f, 0.0});

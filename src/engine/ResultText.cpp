@@ -124,38 +124,46 @@ void AppendNumber(std::string& text, double value, std::string_view decimalSepar
         --count;
     const int exponent = significand.exponent;
 
-    const std::string_view all(significand.digits, count);
-    if (exponent < SmallestPlainExponent || exponent > LargestPlainExponent) {
-        text += all.substr(0, 1);
-        if (count > 1) {
-            text += decimalSeparator;
-            text += all.substr(1);
-        }
+    // The text is put together in two pieces, the whole part and what follows the separator,
+    // so that it reaches the string in at most three appends.
+    const char* const digits = significand.digits;
+    char whole[16];    // at most seven digits and six zeros, or a digit and an exponent
+    char fraction[16]; // at most four zeros and seven digits, or six digits and an exponent
+    char* w = whole;
+    char* f = fraction;
+    const auto appendExponent = [exponent](char* out) {
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        text += 'E';
-        text += exponent < 0 ? '-' : '+';
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
         if (magnitude < 10)
-            text += '0';
-        char tail[8];
-        text.append(tail, std::to_chars(tail, tail + sizeof tail, magnitude).ptr);
-        return;
+            *out++ = '0';
+        return std::to_chars(out, out + 4, magnitude).ptr;
+    };
+    if (exponent < SmallestPlainExponent || exponent > LargestPlainExponent) {
+        *w++ = digits[0];
+        if (count > 1)
+            f = appendExponent(std::copy(digits + 1, digits + count, f));
+        else
+            w = appendExponent(w);
+    } else if (exponent < 0) {
+        *w++ = '0';
+        f = std::fill_n(f, -exponent - 1, '0');
+        f = std::copy(digits, digits + count, f);
+    } else {
+        const std::size_t wholeDigits = static_cast<std::size_t>(exponent) + 1;
+        if (count <= wholeDigits) {
+            w = std::copy(digits, digits + count, w);
+            w = std::fill_n(w, wholeDigits - count, '0');
+        } else {
+            w = std::copy(digits, digits + wholeDigits, w);
+            f = std::copy(digits + wholeDigits, digits + count, f);
+        }
     }
-    if (exponent < 0) {
-        text += '0';
+    text.append(whole, w);
+    if (f != fraction) {
         text += decimalSeparator;
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += all;
-        return;
+        text.append(fraction, f);
     }
-    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    if (count <= whole) {
-        text += all;
-        text.append(whole - count, '0');
-        return;
-    }
-    text += all.substr(0, whole);
-    text += decimalSeparator;
-    text += all.substr(whole);
 }
 
 std::string FormatNumber(double value, std::string_view decimalSeparator) {
