@@ -102,7 +102,20 @@ bool RoundedByScaling(double value, Significand& significand) {
     std::memcpy(&significand.digits[1], &DigitPairs[2 * (high % 100)], 2);
     std::memcpy(&significand.digits[3], &DigitPairs[2 * (low / 100)], 2);
     std::memcpy(&significand.digits[5], &DigitPairs[2 * (low % 100)], 2);
-    significand.count = SignificantDigits;
+    // Trailing zeros found in three steps rather than one digit at a time: a round count such as
+    // 1 has six, a mass usually none. The first digit is never 0, so at most six go.
+    std::size_t count = SignificantDigits;
+    if (digits % 10000 == 0) {
+        digits /= 10000;
+        count -= 4;
+    }
+    if (digits % 100 == 0) {
+        digits /= 100;
+        count -= 2;
+    }
+    if (digits % 10 == 0)
+        count -= 1;
+    significand.count = count;
     significand.exponent = exponent;
     return true;
 }
