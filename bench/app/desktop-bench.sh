@@ -3,10 +3,14 @@
 #   - start: from exec to the calculator window being managed by the window manager;
 #   - table: from the Ctrl+T key event to the table window being managed;
 #   - memory: peak resident size (VmHWM) with both windows open and every element hovered.
+# Beside it, in the same runs, the floor: an empty Qt Widgets window with a menu bar
+# (bench/app/floor.cpp), started and measured the same way just before each Tessaro start, so
+# that the ratio holds however loaded the machine is.
 # Each figure is the median over RUNS fresh starts (empty settings store each time), with the
 # smallest and largest value beside it. Reported, not asserted; not run by CTest.
 #
-#   bench/app/desktop-bench.sh [PROGRAM] [RUNS]   (default: build/src/app/tessaro, 7 runs)
+#   bench/app/desktop-bench.sh [PROGRAM] [RUNS] [FLOOR]
+#   (default: build/src/app/tessaro, 7 runs, build/bench/app/bench_app_floor)
 # Conditions are handed to eval in single quotes.
 # shellcheck disable=SC2016
 set -uo pipefail
@@ -18,7 +22,9 @@ source "$root/tests/e2e/xsession.sh"
 
 program=${1:-"$root/build/src/app/tessaro"}
 runs=${2:-7}
+floor=${3:-"$root/build/bench/app/bench_app_floor"}
 [ -x "$program" ] || { echo "no program at $program (build the tessaro target first)" >&2; exit 2; }
+[ -x "$floor" ] || { echo "no floor program at $floor (build bench_app_floor first)" >&2; exit 2; }
 xs_require Xvfb openbox xdotool xprop xwininfo xdpyinfo
 
 XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-bench.XXXXXX")
@@ -71,10 +77,38 @@ summary_kib() {
     printf "median %7.1f MiB   min %7.1f MiB   max %7.1f MiB   (%d runs)\n", m / 1024, v[1] / 1024, v[NR] / 1024, NR }'
 }
 
-for figure in start table hwm hwm_calc; do : >"$XS_WORK/$figure"; done
+# Starts the floor program once: its start time and peak memory once its window is managed.
+floor_run() {
+  local t0 pid win
+  t0=$(now_us)
+  xs_spawn "$floor" >>"$XS_WORK/floor.log" 2>&1
+  pid=$XS_LAST_PID
+  win=$(xs_find_window '^Floor$' 90) || { echo "run $run: no floor window" >&2; exit 1; }
+  xs_wait_for 30 eval '[ -n "$(managed_after "$t0" "$win")" ]'
+  managed_after "$t0" "$win" >>"$XS_WORK/floor_start"
+  xs_wait_for 30 xs_is_active "$win" || xs_activate "$win" || true
+  awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" >>"$XS_WORK/floor_hwm"
+  kill -TERM "$pid" 2>/dev/null
+  xs_wait_for 30 eval '! kill -0 "$pid" 2>/dev/null'
+  wait "$pid" 2>/dev/null
+}
+
+# Median of the first file divided by the median of the second.
+ratio() {
+  awk 'FNR == 1 { f++ } { v[f, FNR] = $1; n[f] = FNR } END {
+    for (k = 1; k <= 2; k++) {
+      c = n[k]; for (i = 1; i <= c; i++) a[i] = v[k, i]
+      for (i = 2; i <= c; i++) { x = a[i]; for (j = i - 1; j >= 1 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
+      m[k] = (c % 2) ? a[(c + 1) / 2] : (a[c / 2] + a[c / 2 + 1]) / 2
+    }
+    printf "%.2fx\n", m[1] / m[2] }' "$1" "$2"
+}
+
+for figure in start table hwm hwm_calc floor_start floor_hwm; do : >"$XS_WORK/$figure"; done
 for run in $(seq "$runs"); do
   export XDG_CONFIG_HOME="$XS_WORK/config-$run"
   mkdir -p "$XDG_CONFIG_HOME"
+  floor_run
 
   t0=$(now_us)
   xs_spawn "$program" >>"$XS_WORK/tessaro.log" 2>&1
@@ -120,11 +154,17 @@ echo >&2
 
 echo "Tessaro under Xvfb 1280x1024x24 at 96 DPI with openbox; $(nproc) cores; $(uname -r)"
 echo "program: $program"
+echo "floor:   $floor"
 printf 'start to calculator window managed:  '
 summary <"$XS_WORK/start"
+printf 'start to floor window managed:       '
+summary <"$XS_WORK/floor_start"
+printf 'start, calculator against floor:      %s\n' "$(ratio "$XS_WORK/start" "$XS_WORK/floor_start")"
 printf 'Ctrl+T to table window managed:      '
 summary <"$XS_WORK/table"
 printf 'peak memory, calculator only (VmHWM): '
 summary_kib <"$XS_WORK/hwm_calc"
+printf 'peak memory, floor window (VmHWM):    '
+summary_kib <"$XS_WORK/floor_hwm"
 printf 'peak memory, both windows (VmHWM):    '
 summary_kib <"$XS_WORK/hwm"

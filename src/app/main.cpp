@@ -2,6 +2,7 @@
 #include "app/StartOptions.h"
 #include "app/TableHost.h"
 #include "calculator/frmTessaro.h"
+#include "platform/DeferredIconStyle.h"
 #include "platform/DisplayGate.h"
 #include "platform/RegisterFonts.h"
 #include "platform/SessionPlatform.h"
@@ -67,6 +68,8 @@ int main(int argc, char* argv[]) {
                      language.c_str());
     // Links the windows to the desktop entry of the same name (the Wayland app id, the launcher).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tessaro"));
+    // The same style as chosen by Qt, with the hidden menu bar arrow loaded only when shown.
+    QApplication::setStyle(new tessaro::DeferredIconStyle(QApplication::style()->name()));
     tessaro::RegisterFonts();
     tessaro::frmTessaro calculator;
     tessaro::TableHost table(calculator);

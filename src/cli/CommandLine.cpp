@@ -145,10 +145,17 @@ std::string DifferingWeightsText(std::string_view separator) {
     return text;
 }
 
+/// Room kept from one line to the next, so that answering a line allocates nothing.
+struct Scratch {
+    basTestChem::Analysis analysis;
+    std::string text; // the answer to one line, written out in one piece
+};
+
 /// Writes the result line of one formula, its composition and its isotope pattern when asked, in
 /// that order; true when it could be read (or was empty). An over-long line is an input error
 /// without being evaluated.
-bool WriteResult(std::string_view line, bool overlong, const Options& options, Output& out) {
+bool WriteResult(std::string_view line, bool overlong, const Options& options, Scratch& scratch,
+                 Output& out) {
     std::string converted;
     std::string_view formula = line;
     for (const char c : line) {
@@ -164,30 +171,34 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, O
     }
     // One evaluation gives the mass, the reason of a failure and, with --composition, the
     // element lines.
-    basTestChem::Analysis analysis;
+    basTestChem::Analysis& analysis = scratch.analysis;
+    analysis.shares.clear();
     if (overlong)
         analysis.evaluation = {0.0f, basTestChem::Failure::TooLong,
                                basTestChem::MaxFormulaLength + 1};
     else if (options.composition)
-        analysis = basTestChem::Analyse(formula, options.weights);
+        basTestChem::Analyse(formula, options.weights, analysis);
     else
         analysis.evaluation = basTestChem::Evaluate(formula, options.weights);
     const basTestChem::Evaluation& evaluation = analysis.evaluation;
     const bool failed = evaluation.failure != basTestChem::Failure::None;
-    out.Write(basTestChem::MassText(evaluation.weight, options.separator));
+    std::string& text = scratch.text;
+    text.clear();
+    basTestChem::AppendMassText(text, evaluation.weight, options.separator);
     if (options.explain && failed) {
-        out.Write('\t');
-        out.Write(basTestChem::ReasonText(formula, evaluation));
+        text += '\t';
+        text += basTestChem::ReasonText(formula, evaluation);
     }
     if (!failed) {
         for (const basTestChem::Amount& amount : options.amounts) {
-            out.Write('\t');
-            out.Write(basTestChem::AmountText(amount, evaluation.weight, options.separator));
+            text += '\t';
+            text += basTestChem::AmountText(amount, evaluation.weight, options.separator);
         }
     }
-    out.Write('\n');
+    text += '\n';
     if (options.composition && !failed)
-        out.Write(basTestChem::CompositionText(analysis.shares, options.separator));
+        basTestChem::AppendCompositionText(text, analysis.shares, options.separator);
+    out.Write(text);
     // The pattern is built from isotope masses, whatever table gave the mass line.
     if (options.isotopes && !failed)
         out.Write(IsotopeLines(basTestChem::Pattern(formula, options.pattern), options.separator));
@@ -434,9 +445,10 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
     }
 
     bool allRead = true;
+    Scratch scratch;
     if (!formulas.empty()) {
         for (const std::string& formula : formulas) {
-            allRead = WriteResult(formula, false, options, out) && allRead;
+            allRead = WriteResult(formula, false, options, scratch, out) && allRead;
             if (out.Failed())
                 break;
         }
@@ -446,7 +458,7 @@ int RunCommandLine(const std::vector<std::string>& args, int inFd, int outFd, in
     // is written out, so the program works in a pipe and as a co-process alike.
     LineReader reader(inFd);
     const int readError = reader.ForEachLine(out, [&](std::string_view line, bool overlong) {
-        allRead = WriteResult(line, overlong, options, out) && allRead;
+        allRead = WriteResult(line, overlong, options, scratch, out) && allRead;
     });
     const int code = finish(allRead ? ExitAllRead : ExitInputError);
     if (code == ExitOutputError)

@@ -5,21 +5,66 @@
 #include "engine/WeightTable.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace tessaro::basTestChem {
 
+namespace {
+
+// Two decimals of a percent as std::to_chars's fixed notation writes them, rounded from the
+// exact value. Scaled by 100 below 10^8, a value is off its exact product by at most 2^-27, so
+// away from a half the nearer integer is the exact rounding; zero, signs, large values and
+// near-halves go through to_chars.
+void AppendPercent(std::string& text, double percent, std::string_view decimalSeparator) {
+    const double scaled = percent * 100.0;
+    if (percent > 0.0 && scaled < 1e8) {
+        auto hundredths = static_cast<std::uint32_t>(scaled); // the floor, the value being positive
+        const double fraction = scaled - hundredths;
+        if (std::abs(fraction - 0.5) > 1e-6) {
+            hundredths += fraction > 0.5 ? 1u : 0u;
+            char whole[12];
+            text.append(whole, std::to_chars(whole, whole + sizeof whole, hundredths / 100).ptr);
+            text += decimalSeparator;
+            text += static_cast<char>('0' + hundredths / 10 % 10);
+            text += static_cast<char>('0' + hundredths % 10);
+            return;
+        }
+    }
+    char buffer[400]; // room for any double in fixed notation
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 2);
+    for (const char* c = buffer; c != written.ptr; ++c) {
+        if (*c == '.')
+            text += decimalSeparator;
+        else
+            text += *c;
+    }
+}
+
+} // namespace
+
 Analysis Analyse(std::string_view formula, WeightSet set) {
+    Analysis analysis;
+    Analyse(formula, set, analysis);
+    return analysis;
+}
+
+void Analyse(std::string_view formula, WeightSet set, Analysis& analysis) {
     thread_local std::vector<detail::Atom> atoms;
-    Analysis analysis{detail::EvaluateAtoms(formula, atoms, set), {}};
-    if (analysis.evaluation.failure != Failure::None)
-        return analysis;
+    thread_local std::vector<float> weights;
+    analysis.evaluation = detail::EvaluateAtoms(formula, atoms, set);
     std::vector<ElementShare>& shares = analysis.shares;
+    shares.clear();
+    if (analysis.evaluation.failure != Failure::None)
+        return;
     // A formula names few distinct elements; a linear search keeps their first-appearance order.
-    std::vector<float> weights;
+    weights.clear();
     for (const detail::Atom& atom : atoms) {
         const std::string_view symbol = MatchSymbol(formula, atom.position).symbol;
         std::size_t e = 0;
-        while (e < shares.size() && shares[e].symbol != symbol)
+        // Every symbol is the table's own text, so one element's symbols share their address.
+        while (e < shares.size() && shares[e].symbol.data() != symbol.data())
             ++e;
         if (e == shares.size()) {
             shares.push_back({symbol, 0.0f, 0.0});
@@ -30,32 +75,28 @@ Analysis Analyse(std::string_view formula, WeightSet set) {
     const double mass = analysis.evaluation.weight;
     for (std::size_t e = 0; e < shares.size(); ++e)
         shares[e].percent = 100.0 * double(shares[e].count) * double(weights[e]) / mass;
-    return analysis;
 }
 
 std::vector<ElementShare> Composition(std::string_view formula) {
     return Analyse(formula).shares;
 }
 
-std::string CompositionText(const std::vector<ElementShare>& shares,
-                            std::string_view decimalSeparator) {
-    std::string text;
+void AppendCompositionText(std::string& text, const std::vector<ElementShare>& shares,
+                           std::string_view decimalSeparator) {
     for (const ElementShare& share : shares) {
         text += share.symbol;
         text += '\t';
-        text += FormatMass(share.count, decimalSeparator);
+        AppendNumber(text, static_cast<double>(share.count), decimalSeparator);
         text += '\t';
-        char buffer[400]; // room for any double in fixed notation
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, share.percent,
-                                           std::chars_format::fixed, 2);
-        for (const char* c = buffer; c != written.ptr; ++c) {
-            if (*c == '.')
-                text += decimalSeparator;
-            else
-                text += *c;
-        }
+        AppendPercent(text, share.percent, decimalSeparator);
         text += '\n';
     }
+}
+
+std::string CompositionText(const std::vector<ElementShare>& shares,
+                            std::string_view decimalSeparator) {
+    std::string text;
+    AppendCompositionText(text, shares, decimalSeparator);
     return text;
 }
 

@@ -31,6 +31,9 @@ struct Analysis {
 /// double from those single-precision values. The weights are those of the given table.
 Analysis Analyse(std::string_view formula, WeightSet set = WeightSet::Classic);
 
+/// Like Analyse, into an analysis whose room is kept from one formula to the next.
+void Analyse(std::string_view formula, WeightSet set, Analysis& analysis);
+
 /// The elements of the formula, as Analyse gives them.
 std::vector<ElementShare> Composition(std::string_view formula);
 
@@ -38,6 +41,10 @@ std::vector<ElementShare> Composition(std::string_view formula);
 /// percent with two decimals, both with the given decimal separator ("Cu\t1\t25.45\n").
 std::string CompositionText(const std::vector<ElementShare>& shares,
                             std::string_view decimalSeparator = ".");
+
+/// Appends CompositionText's lines to text.
+void AppendCompositionText(std::string& text, const std::vector<ElementShare>& shares,
+                           std::string_view decimalSeparator = ".");
 
 /// The lines of the formula's composition; empty for a formula that gives "input error".
 std::string CompositionText(std::string_view formula, std::string_view decimalSeparator = ".");

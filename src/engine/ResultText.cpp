@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace tessaro::basTestChem {
 namespace {
@@ -48,6 +49,16 @@ Significand RoundedByText(double value) {
 constexpr std::array<double, 23> ExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// "00" to "99", the two digits of each number below 100.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
 constexpr double SmallestSeven = 1e6;
 constexpr double PastSeven = 1e7;
 
@@ -61,8 +72,10 @@ bool RoundedByScaling(double value, Significand& significand) {
         return false;
     const int binaryExponent =
         static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7ff) - 1023;
-    // At most the decimal exponent, and at most one below it.
-    int exponent = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));
+    // At most the decimal exponent, and at most one below it: floor(binaryExponent * log10(2)),
+    // with log10(2) as 78913 / 2^18, which gives the same floor for every exponent from -1023
+    // to 1024 and needs no floating-point floor.
+    int exponent = (binaryExponent * 78913) >> 18;
     const auto scale = [&value](int power) {
         return power >= 0 ? value * ExactPowersOfTen[static_cast<std::size_t>(power)]
                           : value / ExactPowersOfTen[static_cast<std::size_t>(-power)];
@@ -72,18 +85,37 @@ bool RoundedByScaling(double value, Significand& significand) {
         scaled = scale(SignificantDigits - 1 - ++exponent);
     if (!(scaled >= SmallestSeven && scaled < PastSeven))
         return false;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
+    // Truncation is the floor here, the value being positive.
+    auto digits = static_cast<std::uint32_t>(scaled);
+    const double fraction = scaled - digits;
     if (std::abs(fraction - 0.5) < 1e-6)
         return false;
-    auto digits = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    digits += fraction > 0.5 ? 1u : 0u;
     if (digits == static_cast<std::uint32_t>(PastSeven)) {
         digits = static_cast<std::uint32_t>(SmallestSeven);
         ++exponent;
     }
-    for (int i = SignificantDigits - 1; i >= 0; --i, digits /= 10)
-        significand.digits[i] = static_cast<char>('0' + digits % 10);
-    significand.count = SignificantDigits;
+    // Two digits at a time from a table, in three short chains instead of one of seven divisions.
+    const std::uint32_t high = digits / 10000; // the first three digits
+    const std::uint32_t low = digits % 10000;  // the last four
+    significand.digits[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(&significand.digits[1], &DigitPairs[2 * (high % 100)], 2);
+    std::memcpy(&significand.digits[3], &DigitPairs[2 * (low / 100)], 2);
+    std::memcpy(&significand.digits[5], &DigitPairs[2 * (low % 100)], 2);
+    // Trailing zeros found in three steps rather than one digit at a time: a round count such as
+    // 1 has six, a mass usually none. The first digit is never 0, so at most six go.
+    std::size_t count = SignificantDigits;
+    if (digits % 10000 == 0) {
+        digits /= 10000;
+        count -= 4;
+    }
+    if (digits % 100 == 0) {
+        digits /= 100;
+        count -= 2;
+    }
+    if (digits % 10 == 0)
+        count -= 1;
+    significand.count = count;
     significand.exponent = exponent;
     return true;
 }
@@ -91,10 +123,12 @@ bool RoundedByScaling(double value, Significand& significand) {
 } // namespace
 
 std::string FormatMass(float mass, std::string_view decimalSeparator) {
-    return FormatNumber(static_cast<double>(mass), decimalSeparator);
+    std::string text;
+    AppendNumber(text, static_cast<double>(mass), decimalSeparator);
+    return text;
 }
 
-std::string FormatNumber(double value, std::string_view decimalSeparator) {
+void AppendNumber(std::string& text, double value, std::string_view decimalSeparator) {
     Significand significand;
     if (!RoundedByScaling(value, significand))
         significand = RoundedByText(value);
@@ -103,46 +137,65 @@ std::string FormatNumber(double value, std::string_view decimalSeparator) {
         --count;
     const int exponent = significand.exponent;
 
-    std::string result;
-    const std::string_view all(significand.digits, count);
-    if (exponent < SmallestPlainExponent || exponent > LargestPlainExponent) {
-        result += all.substr(0, 1);
-        if (count > 1) {
-            result += decimalSeparator;
-            result += all.substr(1);
-        }
+    // The text is put together in two pieces, the whole part and what follows the separator,
+    // so that it reaches the string in at most three appends.
+    const char* const digits = significand.digits;
+    char whole[16];    // at most seven digits and six zeros, or a digit and an exponent
+    char fraction[16]; // at most four zeros and seven digits, or six digits and an exponent
+    char* w = whole;
+    char* f = fraction;
+    const auto appendExponent = [exponent](char* out) {
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        result += 'E';
-        result += exponent < 0 ? '-' : '+';
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
         if (magnitude < 10)
-            result += '0';
-        char tail[8];
-        result.append(tail, std::to_chars(tail, tail + sizeof tail, magnitude).ptr);
-        return result;
+            *out++ = '0';
+        return std::to_chars(out, out + 4, magnitude).ptr;
+    };
+    if (exponent < SmallestPlainExponent || exponent > LargestPlainExponent) {
+        *w++ = digits[0];
+        if (count > 1)
+            f = appendExponent(std::copy(digits + 1, digits + count, f));
+        else
+            w = appendExponent(w);
+    } else if (exponent < 0) {
+        *w++ = '0';
+        f = std::fill_n(f, -exponent - 1, '0');
+        f = std::copy(digits, digits + count, f);
+    } else {
+        const std::size_t wholeDigits = static_cast<std::size_t>(exponent) + 1;
+        if (count <= wholeDigits) {
+            w = std::copy(digits, digits + count, w);
+            w = std::fill_n(w, wholeDigits - count, '0');
+        } else {
+            w = std::copy(digits, digits + wholeDigits, w);
+            f = std::copy(digits + wholeDigits, digits + count, f);
+        }
     }
-    if (exponent < 0) {
-        result += '0';
-        result += decimalSeparator;
-        result.append(static_cast<std::size_t>(-exponent - 1), '0');
-        result += all;
-        return result;
+    text.append(whole, w);
+    if (f != fraction) {
+        text += decimalSeparator;
+        text.append(fraction, f);
     }
-    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    if (count <= whole) {
-        result += all;
-        result.append(whole - count, '0');
-        return result;
-    }
-    result += all.substr(0, whole);
-    result += decimalSeparator;
-    result += all.substr(whole);
+}
+
+std::string FormatNumber(double value, std::string_view decimalSeparator) {
+    std::string result;
+    AppendNumber(result, value, decimalSeparator);
     return result;
 }
 
-std::string MassText(float mass, std::string_view decimalSeparator) {
+void AppendMassText(std::string& text, float mass, std::string_view decimalSeparator) {
     if (!(mass > 0.0f))
-        return "input error";
-    return FormatMass(mass, decimalSeparator);
+        text += "input error";
+    else
+        AppendNumber(text, static_cast<double>(mass), decimalSeparator);
+}
+
+std::string MassText(float mass, std::string_view decimalSeparator) {
+    std::string text;
+    AppendMassText(text, mass, decimalSeparator);
+    return text;
 }
 
 std::string ResultText(std::string_view formula, std::string_view decimalSeparator) {

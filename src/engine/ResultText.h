@@ -22,4 +22,10 @@ std::string FormatMass(float mass, std::string_view decimalSeparator = ".");
 /// double from a mass (FormatMass of a mass is FormatNumber of its exact double value).
 std::string FormatNumber(double value, std::string_view decimalSeparator = ".");
 
+/// Appends FormatNumber's text to text, for callers that build many numbers into one buffer.
+void AppendNumber(std::string& text, double value, std::string_view decimalSeparator = ".");
+
+/// Appends MassText's text to text.
+void AppendMassText(std::string& text, float mass, std::string_view decimalSeparator = ".");
+
 } // namespace tessaro::basTestChem
