@@ -77,13 +77,13 @@ function time(benchFile) {
   }
 }
 
-// A small deterministic generator (mulberry32), so that every run compares the same formulas.
+// A linear congruential sequence (the constants of C's classic rand), so that every run compares
+// the same formulas; its upper 24 bits give a number in [0, 1).
 function random(seed) {
+  let x = seed >>> 0;
   return () => {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    x = (Math.imul(x, 1103515245) + 12345) >>> 0;
+    return (x >>> 8) / 16777216;
   };
 }
 
@@ -98,8 +98,9 @@ function generate(n, fine) {
   const next = random(20261213);
   const pick = (list) => list[Math.floor(next() * list.length)];
   const count = (max) => 1 + Math.floor(next() * max);
-  const formulas = [];
-  for (let i = 0; i < n; i++) {
+  // Each formula once: the comparison gathers our peaks by formula.
+  const formulas = new Set();
+  while (formulas.size < n) {
     // Mostly organic: carbon and hydrogen, then a few other elements with small counts.
     const parts = new Map();
     if (next() < 0.9) parts.set('C', count(fine ? 60 : 250));
@@ -110,9 +111,9 @@ function generate(n, fine) {
       parts.set(symbol, count(['O', 'N'].includes(symbol) ? (fine ? 15 : 60) : fine ? 3 : 8));
     }
     if (parts.size === 0) parts.set(pick(ALL), count(10));
-    formulas.push([...parts].map(([s, c]) => `${s}${c}`).join(''));
+    formulas.add([...parts].map(([s, c]) => `${s}${c}`).join(''));
   }
-  console.log(formulas.join('\n'));
+  console.log([...formulas].join('\n'));
 }
 
 function compare(formulaFile, oursFile, fine) {
