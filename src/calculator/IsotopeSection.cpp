@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
@@ -261,16 +262,21 @@ void IsotopeSection::SavePlot() {
     if (dialog.exec() != QDialog::Accepted || !alive || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    // Through a save file: a failed write, a full disk included, leaves any older file whole.
+    // Encoded in memory first: a PNG writer that fails half-way into a file (a full disk) leaks
+    // its copy of the picture inside the image library. Then through a save file: a failed
+    // write leaves any older file whole.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     QSaveFile file(path);
-    QImageWriter writer(&file, "png");
     QString failure;
-    if (!file.open(QIODevice::WriteOnly))
-        failure = file.errorString();
-    else if (!writer.write(picPattern->Picture(PictureScale)))
+    if (!writer.write(picPattern->Picture(PictureScale)))
         failure = writer.errorString();
-    else if (!file.flush() || !file.commit()) // the flush reports a full disk; commit may not
+    else if (!file.open(QIODevice::WriteOnly))
         failure = file.errorString();
+    else if (file.write(encoded) != encoded.size() || !file.flush() || !file.commit())
+        failure = file.errorString(); // the flush reports a full disk; commit may not
     if (!failure.isEmpty())
         QMessageBox::warning(window(), title,
                              tr("The plot could not be saved:\n%1\n%2").arg(path, failure));
