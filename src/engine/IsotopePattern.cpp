@@ -379,6 +379,9 @@ IsotopePattern Pattern(std::string_view formula, const PatternOptions& options) 
         const double count = share.count;
         if (!std::isfinite(count) || count < 0.0 || std::floor(count) != count)
             return Fail(std::move(pattern), PatternFailure::FractionalCount, share.symbol);
+        // Checked before the count becomes an integer, which a count beyond its range cannot.
+        if (count > MaxAtoms)
+            return Fail(std::move(pattern), PatternFailure::TooManyAtoms, {});
         atoms += count;
         variance += count * NominalVariance(isotopes);
         if (count > 0.0)
