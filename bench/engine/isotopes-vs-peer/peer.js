@@ -79,11 +79,11 @@ function time(benchFile) {
 
 // A linear congruential sequence (the constants of C's classic rand), so that every run compares
 // the same formulas; its upper 24 bits give a number in [0, 1).
-function random(seed) {
-  let x = seed >>> 0;
+function uniformFrom(start) {
+  let state = start >>> 0;
   return () => {
-    x = (Math.imul(x, 1103515245) + 12345) >>> 0;
-    return (x >>> 8) / 16777216;
+    state = (Math.imul(state, 1103515245) + 12345) >>> 0;
+    return (state >>> 8) / 16777216;
   };
 }
 
@@ -95,7 +95,7 @@ const ALL = (
 ).split(' ');
 
 function generate(n, fine) {
-  const next = random(20261213);
+  const next = uniformFrom(20261213);
   const pick = (list) => list[Math.floor(next() * list.length)];
   const count = (max) => 1 + Math.floor(next() * max);
   // Each formula once: the comparison gathers our peaks by formula.
