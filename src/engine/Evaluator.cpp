@@ -3,6 +3,7 @@
 #include "engine/Characters.h"
 #include "engine/CountReader.h"
 #include "engine/Multipliers.h"
+#include "engine/ScratchArray.h"
 #include "engine/WeightTable.h"
 
 #include <algorithm>
@@ -40,16 +41,20 @@ struct Mark {
     int position;
     bool closing;
     float multiplier;
+    int atom; // atoms kept before the mark was made; for a group's end, not yet known
 };
+
+// A group's end lies ahead of the scan when its mark is made; its atoms are counted after the scan.
+constexpr int AtomsNotYetKnown = -1;
 
 // Atoms are kept as parallel arrays so that a pair's multiplier runs over contiguous counts.
 struct Scratch {
-    std::vector<int> atomPosition;
-    std::vector<float> atomWeight;
-    std::vector<float> atomCount;
-    std::vector<Mark> marks;
-    std::vector<Pair> pairs;
-    std::vector<int> openStack;
+    detail::ScratchArray<int> atomPosition;
+    detail::ScratchArray<float> atomWeight;
+    detail::ScratchArray<float> atomCount;
+    detail::ScratchArray<Mark> marks;
+    detail::ScratchArray<Pair> pairs;
+    detail::ScratchArray<Mark> openStack;
 };
 
 Evaluation Fail(Failure failure, int position) noexcept {
@@ -130,9 +135,9 @@ private:
         if (!Accept(count))
             return false;
         if (keeping_) {
-            s_.atomPosition.push_back(p);
-            s_.atomWeight.push_back(symbol.weight);
-            s_.atomCount.push_back(count.value);
+            s_.atomPosition.Append(p);
+            s_.atomWeight.Append(symbol.weight);
+            s_.atomCount.Append(count.value);
         } else {
             const float product = symbol.weight * count.value;
             sum_ = sum_ + product;
@@ -177,12 +182,17 @@ private:
             return false;
         }
         AddMark(mark, false, 0.0f);
-        AddMark(FindGroupEnd(text_, next - 1), true, multiplier.value);
+        AppendMark({FindGroupEnd(text_, next - 1), true, multiplier.value, AtomsNotYetKnown});
         return true;
     }
 
+    // A mark at the scan's position: every atom kept so far lies before it.
     void AddMark(int position, bool closing, float multiplier) {
-        s_.marks.push_back({position, closing, multiplier});
+        AppendMark({position, closing, multiplier, static_cast<int>(s_.atomCount.Size())});
+    }
+
+    void AppendMark(const Mark& mark) {
+        s_.marks.Append(mark);
         keeping_ = true;
     }
 
@@ -203,12 +213,20 @@ Evaluation PairMarks(Scratch& s) noexcept {
     int unopened = 0;
     for (const Mark& mark : s.marks) {
         if (!mark.closing) {
-            s.openStack.push_back(mark.position);
-        } else if (s.openStack.empty()) {
+            s.openStack.Append(mark);
+        } else if (s.openStack.Empty()) {
             unopened = unopened == 0 ? mark.position : unopened;
         } else {
-            s.pairs.push_back({s.openStack.back(), mark.position, mark.multiplier});
-            s.openStack.pop_back();
+            const Mark& opening = s.openStack.Back();
+            const int endAtom =
+                mark.atom != AtomsNotYetKnown
+                    ? mark.atom
+                    : static_cast<int>(std::lower_bound(s.atomPosition.begin(),
+                                                        s.atomPosition.end(), mark.position) -
+                                       s.atomPosition.begin());
+            s.pairs.Append(
+                {opening.position, mark.position, mark.multiplier, opening.atom, endAtom});
+            s.openStack.PopBack();
         }
     }
     Evaluation first;
@@ -218,8 +236,8 @@ Evaluation PairMarks(Scratch& s) noexcept {
     };
     if (unopened != 0)
         consider(Failure::ClosingWithoutOpening, unopened);
-    if (!s.openStack.empty())
-        consider(Failure::OpeningWithoutClosing, s.openStack.front());
+    if (!s.openStack.Empty())
+        consider(Failure::OpeningWithoutClosing, s.openStack.Front().position);
     for (const Pair& pair : s.pairs) {
         if (pair.opening == pair.closing - 1)
             consider(Failure::EmptyBrackets, pair.opening);
@@ -229,12 +247,12 @@ Evaluation PairMarks(Scratch& s) noexcept {
 
 Scratch& ClearedScratch() noexcept {
     thread_local Scratch scratch;
-    scratch.atomPosition.clear();
-    scratch.atomWeight.clear();
-    scratch.atomCount.clear();
-    scratch.marks.clear();
-    scratch.pairs.clear();
-    scratch.openStack.clear();
+    scratch.atomPosition.Clear();
+    scratch.atomWeight.Clear();
+    scratch.atomCount.Clear();
+    scratch.marks.Clear();
+    scratch.pairs.Clear();
+    scratch.openStack.Clear();
     return scratch;
 }
 
@@ -246,17 +264,17 @@ Evaluation EvaluateInto(std::string_view formula, Scratch& s, bool keepAll,
     Scan scan(formula, s, keepAll, set);
     if (const Evaluation scanned = scan.Run(); scanned.failure != Failure::None)
         return scanned;
-    if (!s.marks.empty()) {
+    if (!s.marks.Empty()) {
         if (const Evaluation paired = PairMarks(s); paired.failure != Failure::None)
             return paired;
-        if (const Evaluation applied = detail::ApplyMultipliers(
-                s.atomPosition, s.atomCount, s.pairs, static_cast<int>(formula.size()));
+        if (const Evaluation applied = detail::ApplyMultipliers(s.atomCount.Span(), s.pairs.Span(),
+                                                                static_cast<int>(formula.size()));
             applied.failure != Failure::None)
             return applied;
     }
 
     float sum = scan.Sum();
-    for (std::size_t a = 0; a < s.atomCount.size(); ++a) {
+    for (std::size_t a = 0; a < s.atomCount.Size(); ++a) {
         const float product = s.atomWeight[a] * s.atomCount[a];
         sum = sum + product;
     }
@@ -280,8 +298,8 @@ Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& at
     atoms.clear();
     if (evaluation.failure != Failure::None)
         return evaluation;
-    atoms.reserve(s.atomCount.size());
-    for (std::size_t a = 0; a < s.atomCount.size(); ++a)
+    atoms.reserve(s.atomCount.Size());
+    for (std::size_t a = 0; a < s.atomCount.Size(); ++a)
         atoms.push_back({s.atomPosition[a], s.atomWeight[a], s.atomCount[a]});
     return evaluation;
 }

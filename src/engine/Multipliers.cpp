@@ -7,20 +7,19 @@
 
 // A pair's atoms form one contiguous run of the position-ordered atoms, so the plain way is a
 // tight loop over that run. Deep nesting around many atoms makes that quadratic, so when the
-// multiplications would be many, atoms that must end alike are merged first: atoms between the
-// same two bracket or group positions meet the same multipliers in the same order, and if they
-// also start from the same count they end with the same count, rounding included.
+// multiplications would be many, atoms that must end alike are merged first: atoms that no run
+// starts or ends between meet the same multipliers in the same order, and if they also start
+// from the same count they end with the same count, rounding included.
 
 namespace tessaro::basTestChem::detail {
 namespace {
 
 struct Scratch {
-    std::vector<int> atomsBefore; // atomsBefore[q]: atoms that start before position q
-    std::vector<char> boundary;   // positions where a pair opens or closes
-    std::vector<int> segmentOf;   // per atom: the stretch between two boundaries it lies in
-    std::vector<int> shareOf;     // per atom: the shared count it takes at the end
-    std::vector<float> shared;    // one count per distinct (segment, starting count)
-    std::vector<int> sharedFrom;  // sharedFrom[s]: first shared count of segment s
+    std::vector<char> boundary;  // atom indices where a pair's run starts or ends
+    std::vector<int> segmentOf;  // per atom: the stretch between two boundaries it lies in
+    std::vector<int> shareOf;    // per atom: the shared count it takes at the end
+    std::vector<float> shared;   // one count per distinct (segment, starting count)
+    std::vector<int> sharedFrom; // sharedFrom[s]: first shared count of segment s
     std::vector<std::uint64_t> keys;
     std::vector<int> slots;
 };
@@ -43,20 +42,19 @@ bool Multiply(float* counts, int first, int last, float multiplier) noexcept {
 }
 
 /// Merges the atoms into shared counts; each pair's atom run becomes a run of shared counts.
-void ShareCounts(Scratch& s, std::span<const int> positions, std::span<const float> counts,
-                 std::span<const Pair> pairs, int n) {
-    const std::size_t atoms = positions.size();
-    s.boundary.assign(static_cast<std::size_t>(n) + 2, 0);
+void ShareCounts(Scratch& s, std::span<const float> counts, std::span<const Pair> pairs) {
+    const std::size_t atoms = counts.size();
+    s.boundary.assign(atoms + 1, 0);
     for (const Pair& pair : pairs) {
-        s.boundary[static_cast<std::size_t>(pair.opening)] = 1;
-        s.boundary[static_cast<std::size_t>(pair.closing)] = 1;
+        s.boundary[static_cast<std::size_t>(pair.firstAtom)] = 1;
+        s.boundary[static_cast<std::size_t>(std::max(pair.firstAtom, pair.endAtom))] = 1;
     }
+    // Atoms a < b share a segment when no run starts or ends at an index in (a, b].
     s.segmentOf.resize(atoms);
     int segment = 0;
-    for (std::size_t a = 0, q = 1; q <= static_cast<std::size_t>(n) + 1; ++q) {
-        if (a < atoms && positions[a] == static_cast<int>(q))
-            s.segmentOf[a++] = segment;
-        segment += s.boundary[q];
+    for (std::size_t a = 0; a < atoms; ++a) {
+        segment += a > 0 && s.boundary[a];
+        s.segmentOf[a] = segment;
     }
 
     const int bits = std::bit_width(atoms * 2);
@@ -89,19 +87,9 @@ void ShareCounts(Scratch& s, std::span<const int> positions, std::span<const flo
 
 } // namespace
 
-Evaluation ApplyMultipliers(std::span<const int> positions, std::span<float> counts,
-                            std::span<const Pair> pairs, int n) noexcept {
-    thread_local Scratch s;
-    s.atomsBefore.assign(static_cast<std::size_t>(n) + 2, 0);
-    for (std::size_t a = 0, q = 1; q < s.atomsBefore.size(); ++q) {
-        s.atomsBefore[q] = static_cast<int>(a);
-        if (a < positions.size() && positions[a] == static_cast<int>(q))
-            ++a;
-    }
-    const auto atomRun = [&](const Pair& pair) {
-        const int first = s.atomsBefore[static_cast<std::size_t>(pair.opening + 1)];
-        return std::pair{first,
-                         std::max(first, s.atomsBefore[static_cast<std::size_t>(pair.closing)])};
+Evaluation ApplyMultipliers(std::span<float> counts, std::span<const Pair> pairs, int n) noexcept {
+    const auto atomRun = [](const Pair& pair) {
+        return std::pair{pair.firstAtom, std::max(pair.firstAtom, pair.endAtom)};
     };
 
     int unusedAt = 0;
@@ -118,9 +106,10 @@ Evaluation ApplyMultipliers(std::span<const int> positions, std::span<float> cou
                           pair.closing <= n ? pair.closing : pair.opening};
     };
 
-    const bool share = work > 32 * (positions.size() + 64);
+    const bool share = work > 32 * (counts.size() + 64);
+    thread_local Scratch s;
     if (share)
-        ShareCounts(s, positions, counts, pairs, n);
+        ShareCounts(s, counts, pairs);
     float* const values = share ? s.shared.data() : counts.data();
     for (const Pair& pair : pairs) {
         auto [first, last] = atomRun(pair);

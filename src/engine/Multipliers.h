@@ -9,17 +9,20 @@
 
 namespace tessaro::basTestChem::detail {
 
-/// A bracket, coefficient or group: its opening and closing positions and its multiplier.
+/// A bracket, coefficient or group: its opening and closing positions, its multiplier, and the
+/// atoms strictly inside it, [firstAtom, endAtom) of the atoms in position order.
 struct Pair {
     int opening;
     int closing;
     float multiplier;
+    int firstAtom;
+    int endAtom;
 };
 
-/// Multiplies the counts of the atoms (positions ascending) by the pairs around them. Fails
+/// Multiplies the counts of the atoms (in position order) by the pairs around them. Fails
 /// when a count leaves single precision (SumOutOfRange) or a pair encloses no atom
 /// (EnclosesNoAtom), in that order of precedence.
-Evaluation ApplyMultipliers(std::span<const int> atomPositions, std::span<float> atomCounts,
-                            std::span<const Pair> pairs, int textLength) noexcept;
+Evaluation ApplyMultipliers(std::span<float> atomCounts, std::span<const Pair> pairs,
+                            int textLength) noexcept;
 
 } // namespace tessaro::basTestChem::detail
