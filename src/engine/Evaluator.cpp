@@ -14,13 +14,13 @@
 // and the command line keep them English.
 #define QT_TRANSLATE_NOOP(context, text) text
 
-// The scan makes one atom per matched symbol and one mark per bracket, coefficient or group.
-// No mark encloses an atom before it, so the atoms before the first mark are summed as they are
-// read (most formulas have no mark at all) and only the later ones are kept. Pairing takes each
-// closing mark, in the order the marks were made, with the nearest unpaired opening before it: a
-// stack does that in one pass. Multipliers.h then applies each pair to the atoms inside it, and
-// the sum goes on over them in position order; a product or sum out of range leaves an infinity
-// that the last test catches.
+// The scan makes one atom per matched symbol and one opening and one closing per bracket,
+// coefficient or group. No opening encloses an atom before it, so the atoms before the first one
+// are summed as they are read (most formulas have none) and only the later ones are kept. Each
+// closing is paired as it is made with the nearest unpaired opening before it, a stack; a
+// coefficient's or group's closing, made at its start, pairs with its own opening. Multipliers.h
+// then applies the pairs in that order to the atoms inside each, and the sum goes on over them in
+// position order; a product or sum out of range leaves an infinity that the last test catches.
 
 namespace tessaro::basTestChem {
 
@@ -37,14 +37,13 @@ namespace {
 
 using detail::Pair;
 
-struct Mark {
+/// An opening bracket, coefficient or group not yet paired.
+struct Opening {
     int position;
-    bool closing;
-    float multiplier;
-    int atom; // atoms kept before the mark was made; for a group's end, not yet known
+    int atom; // the atoms kept before it was made
 };
 
-// A group's end lies ahead of the scan when its mark is made; its atoms are counted after the scan.
+// A group's end lies ahead of the scan when it is paired; its atoms are counted after the scan.
 constexpr int AtomsNotYetKnown = -1;
 
 // Atoms are kept as parallel arrays so that a pair's multiplier runs over contiguous counts.
@@ -52,9 +51,8 @@ struct Scratch {
     detail::ScratchArray<int> atomPosition;
     detail::ScratchArray<float> atomWeight;
     detail::ScratchArray<float> atomCount;
-    detail::ScratchArray<Mark> marks;
     detail::ScratchArray<Pair> pairs;
-    detail::ScratchArray<Mark> openStack;
+    detail::ScratchArray<Opening> openStack;
 };
 
 Evaluation Fail(Failure failure, int position) noexcept {
@@ -87,13 +85,13 @@ public:
             } else if (c == ',') {
                 ++p; // a comma that no number took does nothing
             } else if (c == '(' || c == '[' || c == '{') {
-                AddMark(p, false, 0.0f);
+                Open(p);
                 ++p;
             } else if (c == ')' || c == ']' || c == '}') {
                 const CountRead multiplier = ReadCount(text_, p, true);
                 if (!Accept(multiplier))
                     return failure_;
-                AddMark(p, true, multiplier.value);
+                Close(p, multiplier.value, KeptAtoms());
                 p = multiplier.next;
             } else if (IsGroupMark(c)) {
                 if (p < n_ && IsDigit(At(p + 1))) {
@@ -119,6 +117,40 @@ public:
 
     /// Whether any symbol was read.
     bool SawAtom() const noexcept { return sawAtom_; }
+
+    /// Whether any bracket, coefficient or group was read, which leaves pairs to apply.
+    bool Marked() const noexcept { return marked_; }
+
+    /// Of the bracket faults, the one that comes first in the text: a closing bracket with
+    /// nothing open before it, an opening one left open, or an empty pair.
+    Evaluation BracketFault() const noexcept {
+        Evaluation first;
+        const auto consider = [&first](Failure failure, int position) {
+            if (first.failure == Failure::None || position < first.position)
+                first = Fail(failure, position);
+        };
+        if (unopened_ != 0)
+            consider(Failure::ClosingWithoutOpening, unopened_);
+        if (!s_.openStack.Empty())
+            consider(Failure::OpeningWithoutClosing, s_.openStack.Front().position);
+        for (const Pair& pair : s_.pairs) {
+            if (pair.opening == pair.closing - 1)
+                consider(Failure::EmptyBrackets, pair.opening);
+        }
+        return first;
+    }
+
+    /// Counts the atoms of the groups, whose ends lay ahead when they were paired.
+    void EndGroups() noexcept {
+        if (!groups_)
+            return;
+        for (Pair& pair : s_.pairs) {
+            if (pair.endAtom == AtomsNotYetKnown)
+                pair.endAtom = static_cast<int>(
+                    std::lower_bound(s_.atomPosition.begin(), s_.atomPosition.end(), pair.closing) -
+                    s_.atomPosition.begin());
+        }
+    }
 
 private:
     char At(int p) const noexcept { return text_[static_cast<std::size_t>(p - 1)]; }
@@ -181,19 +213,31 @@ private:
                 coefficient ? Failure::MarkAfterCoefficient : Failure::MarkAfterGroupNumber, next);
             return false;
         }
-        AddMark(mark, false, 0.0f);
-        AppendMark({FindGroupEnd(text_, next - 1), true, multiplier.value, AtomsNotYetKnown});
+        // Nothing opens between a group's start and its end's pairing: they pair with each other.
+        Open(mark);
+        Close(FindGroupEnd(text_, next - 1), multiplier.value, AtomsNotYetKnown);
+        groups_ = true;
         return true;
     }
 
-    // A mark at the scan's position: every atom kept so far lies before it.
-    void AddMark(int position, bool closing, float multiplier) {
-        AppendMark({position, closing, multiplier, static_cast<int>(s_.atomCount.Size())});
+    int KeptAtoms() const noexcept { return static_cast<int>(s_.atomCount.Size()); }
+
+    // From the first bracket, coefficient or group on, atoms are kept for their multipliers.
+    void Open(int position) {
+        s_.openStack.Append({position, KeptAtoms()});
+        keeping_ = marked_ = true;
     }
 
-    void AppendMark(const Mark& mark) {
-        s_.marks.Append(mark);
-        keeping_ = true;
+    // Pairs a closing with the nearest unpaired opening before it; endAtom: the atoms before it.
+    void Close(int position, float multiplier, int endAtom) {
+        keeping_ = marked_ = true;
+        if (s_.openStack.Empty()) {
+            unopened_ = unopened_ == 0 ? position : unopened_;
+            return;
+        }
+        const Opening& opening = s_.openStack.Back();
+        s_.pairs.Append({opening.position, position, multiplier, opening.atom, endAtom});
+        s_.openStack.PopBack();
     }
 
     std::string_view text_;
@@ -203,54 +247,17 @@ private:
     WeightSet set_;
     float sum_ = 0.0f;
     bool sawAtom_ = false;
+    bool marked_ = false; // some bracket, coefficient or group was read
+    bool groups_ = false; // some pair is a group or coefficient
+    int unopened_ = 0;    // the first closing bracket with nothing open before it
     Evaluation failure_;
 };
-
-// Pairs each closing mark with the nearest open one before it. Of the bracket faults, the one
-// that comes first in the text is reported: a closing bracket with nothing open before it, an
-// opening one left open, or an empty pair. Coefficients and groups always pair with themselves.
-Evaluation PairMarks(Scratch& s) noexcept {
-    int unopened = 0;
-    for (const Mark& mark : s.marks) {
-        if (!mark.closing) {
-            s.openStack.Append(mark);
-        } else if (s.openStack.Empty()) {
-            unopened = unopened == 0 ? mark.position : unopened;
-        } else {
-            const Mark& opening = s.openStack.Back();
-            const int endAtom =
-                mark.atom != AtomsNotYetKnown
-                    ? mark.atom
-                    : static_cast<int>(std::lower_bound(s.atomPosition.begin(),
-                                                        s.atomPosition.end(), mark.position) -
-                                       s.atomPosition.begin());
-            s.pairs.Append(
-                {opening.position, mark.position, mark.multiplier, opening.atom, endAtom});
-            s.openStack.PopBack();
-        }
-    }
-    Evaluation first;
-    const auto consider = [&first](Failure failure, int position) {
-        if (first.failure == Failure::None || position < first.position)
-            first = Fail(failure, position);
-    };
-    if (unopened != 0)
-        consider(Failure::ClosingWithoutOpening, unopened);
-    if (!s.openStack.Empty())
-        consider(Failure::OpeningWithoutClosing, s.openStack.Front().position);
-    for (const Pair& pair : s.pairs) {
-        if (pair.opening == pair.closing - 1)
-            consider(Failure::EmptyBrackets, pair.opening);
-    }
-    return first;
-}
 
 Scratch& ClearedScratch() noexcept {
     thread_local Scratch scratch;
     scratch.atomPosition.Clear();
     scratch.atomWeight.Clear();
     scratch.atomCount.Clear();
-    scratch.marks.Clear();
     scratch.pairs.Clear();
     scratch.openStack.Clear();
     return scratch;
@@ -264,9 +271,10 @@ Evaluation EvaluateInto(std::string_view formula, Scratch& s, bool keepAll,
     Scan scan(formula, s, keepAll, set);
     if (const Evaluation scanned = scan.Run(); scanned.failure != Failure::None)
         return scanned;
-    if (!s.marks.Empty()) {
-        if (const Evaluation paired = PairMarks(s); paired.failure != Failure::None)
+    if (scan.Marked()) {
+        if (const Evaluation paired = scan.BracketFault(); paired.failure != Failure::None)
             return paired;
+        scan.EndGroups();
         if (const Evaluation applied = detail::ApplyMultipliers(s.atomCount.Span(), s.pairs.Span(),
                                                                 static_cast<int>(formula.size()));
             applied.failure != Failure::None)
