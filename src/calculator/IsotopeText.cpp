@@ -1,6 +1,7 @@
 #include "calculator/IsotopeText.h"
 
 #include "calculator/FormulaText.h"
+#include "engine/ResultText.h"
 
 #include <QCoreApplication>
 
@@ -12,16 +13,12 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(tessaro::IsotopeText)
 };
 
-constexpr int MassDecimals = 5;
-constexpr int IntensityDecimals = 2;
-
 } // namespace
 
 QString FixedText(double value, int decimals, const QString& decimalSeparator) {
-    QString text = QString::number(value, 'f', decimals);
-    // 'f' writes no exponent and no grouping: the point is the only separator to swap.
-    text.replace(u'.', decimalSeparator);
-    return text;
+    std::string text;
+    basTestChem::AppendFixed(text, value, decimals, decimalSeparator.toStdString());
+    return QString::fromStdString(text);
 }
 
 QString NoPatternReason(const basTestChem::IsotopePattern& pattern) {
@@ -52,12 +49,14 @@ IsotopeDetails IsotopeDetailsFor(QStringView formula, const QString& decimalSepa
     details.reason = NoPatternReason(pattern);
     if (pattern.failure != basTestChem::PatternFailure::None || pattern.peaks.empty())
         return details;
-    details.monoisotopic = FixedText(pattern.monoisotopic, MassDecimals, decimalSeparator);
+    details.monoisotopic =
+        FixedText(pattern.monoisotopic, basTestChem::PeakMassDecimals, decimalSeparator);
     details.nominal = QString::number(pattern.nominal);
     for (const basTestChem::Peak& peak : pattern.peaks)
-        details.peaks.append({peak.mass, peak.intensity,
-                              FixedText(peak.mass, MassDecimals, decimalSeparator),
-                              FixedText(peak.intensity, IntensityDecimals, decimalSeparator)});
+        details.peaks.append(
+            {peak.mass, peak.intensity,
+             FixedText(peak.mass, basTestChem::PeakMassDecimals, decimalSeparator),
+             FixedText(peak.intensity, basTestChem::PeakIntensityDecimals, decimalSeparator)});
     return details;
 }
 

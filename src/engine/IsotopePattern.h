@@ -18,6 +18,10 @@ struct Peak {
     double intensity;
 };
 
+/// Decimals of a peak's mass (and the monoisotopic mass) and of its intensity where written.
+inline constexpr int PeakMassDecimals = 5;
+inline constexpr int PeakIntensityDecimals = 2;
+
 /// How the peaks are computed and which are kept.
 struct PatternOptions {
     /// Peaks below this percentage of the largest peak are left out.

@@ -192,6 +192,23 @@ void AppendMassText(std::string& text, float mass, std::string_view decimalSepar
         AppendNumber(text, static_cast<double>(mass), decimalSeparator);
 }
 
+void AppendFixed(std::string& text, double value, int decimals, std::string_view decimalSeparator) {
+    // to_chars writes a point whatever the locale; the separator is put in by hand.
+    std::array<char, 64> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                            std::chars_format::fixed, decimals);
+    const std::string_view written(
+        digits.data(), error == std::errc{} ? static_cast<std::size_t>(end - digits.data()) : 0);
+    const std::size_t point = written.find('.');
+    if (point == std::string_view::npos) {
+        text += written;
+        return;
+    }
+    text += written.substr(0, point);
+    text += decimalSeparator;
+    text += written.substr(point + 1);
+}
+
 std::string MassText(float mass, std::string_view decimalSeparator) {
     std::string text;
     AppendMassText(text, mass, decimalSeparator);

@@ -28,4 +28,9 @@ void AppendNumber(std::string& text, double value, std::string_view decimalSepar
 /// Appends MassText's text to text.
 void AppendMassText(std::string& text, float mass, std::string_view decimalSeparator = ".");
 
+/// Appends value rounded to the given count of decimals, without exponent or grouping, with the
+/// given decimal separator: the isotope pattern's masses and intensities.
+void AppendFixed(std::string& text, double value, int decimals,
+                 std::string_view decimalSeparator = ".");
+
 } // namespace tessaro::basTestChem
