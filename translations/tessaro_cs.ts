@@ -205,6 +205,12 @@
 %1
 %2</translation>
     </message>
+    <message>
+        <source>Printing is not available: a part of Tessaro could not be loaded.
+%1</source>
+        <translation>Tisk není k dispozici: část programu Tessaro se nepodařilo načíst.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::ElementPrint</name>
