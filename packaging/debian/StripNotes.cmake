@@ -2,7 +2,7 @@
 # sections from the already stripped programs and printing library, as Debian's own packaging
 # tools do.
 find_program(STRIP_PROGRAM NAMES strip REQUIRED)
-foreach(program usr/bin/tessaro-mw usr/lib/tessaro/tessaro usr/lib/tessaro/tessaro-print.so)
+foreach(program usr/bin/tessaro-mw usr/lib/tessaro/tessaro usr/lib/tessaro/plugins/tessaro-print.so)
   file(GLOB staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/${program}")
   foreach(file ${staged})
     if(NOT IS_SYMLINK "${file}")

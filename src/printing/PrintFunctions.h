@@ -10,8 +10,9 @@
 
 namespace tessaro {
 
-/// File name of the printing library, which lies beside the program.
-inline constexpr const char* PrintLibraryFile = "tessaro-print.so";
+/// Where the printing library lies, from the program's folder. In a folder of its own: a
+/// package's ldconfig would otherwise take lib/tessaro for a folder of shared libraries.
+inline constexpr const char* PrintLibraryFile = "plugins/tessaro-print.so";
 /// The library's one exported function: it returns the library's PrintFunctions.
 inline constexpr const char* PrintEntryName = "tessaro_print_functions";
 /// Raised with every change of PrintDocument or PrintFunctions, so a stale library is refused.

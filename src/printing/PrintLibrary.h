@@ -9,7 +9,7 @@
 
 namespace tessaro {
 
-/// The functions of the printing library PrintLibraryFile in folder (an absolute path, the
+/// The functions of the printing library PrintLibraryFile under folder (an absolute path, the
 /// program's own folder), loaded on first use and kept loaded. nullptr when the library is
 /// missing, unreadable or of another version; *failure then says which file and why.
 const PrintFunctions* LoadPrintLibrary(const QString& folder, QString* failure);

@@ -80,7 +80,7 @@ void InstallTest::program() {
     QVERIFY(installedHelp.readAll() == sourceHelp.readAll());
 
     // The program loads its printing library from its own folder when the user first prints.
-    const QFileInfo printing(program.dir().filePath(QStringLiteral("tessaro-print.so")));
+    const QFileInfo printing(program.dir().filePath(QStringLiteral("plugins/tessaro-print.so")));
     QVERIFY2(printing.isFile() && !printing.isSymLink(), qPrintable(printing.filePath()));
 }
 

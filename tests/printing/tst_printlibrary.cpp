@@ -34,8 +34,9 @@ void PrintLibraryTest::refused() {
     QFETCH(QByteArray, libraryBytes);
     QFETCH(QString, reason);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("tessaro-print.so"));
+    const QString path = folder.filePath(QStringLiteral("plugins/tessaro-print.so"));
     if (!libraryBytes.isNull()) {
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("plugins")));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(libraryBytes), libraryBytes.size());
@@ -48,7 +49,7 @@ void PrintLibraryTest::refused() {
 
 void PrintLibraryTest::relativeFolderRefusedEvenWhereTheLibraryLies() {
     const QString current = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QStringLiteral(TESSARO_PRINT_LIBRARY_DIR)));
+    QVERIFY(QDir::setCurrent(QStringLiteral(TESSARO_PROGRAM_BUILD_DIR)));
     QString failure;
     const PrintFunctions* functions = LoadPrintLibrary(QStringLiteral("."), &failure);
     QDir::setCurrent(current);
@@ -59,11 +60,11 @@ void PrintLibraryTest::relativeFolderRefusedEvenWhereTheLibraryLies() {
 void PrintLibraryTest::printsIntoPdf() {
     QString failure;
     const PrintFunctions* functions =
-        LoadPrintLibrary(QStringLiteral(TESSARO_PRINT_LIBRARY_DIR), &failure);
+        LoadPrintLibrary(QStringLiteral(TESSARO_PROGRAM_BUILD_DIR), &failure);
     QVERIFY2(functions, qPrintable(failure));
     QCOMPARE(functions->version, PrintInterfaceVersion);
     // A second request gets the library already loaded.
-    QCOMPARE(LoadPrintLibrary(QStringLiteral(TESSARO_PRINT_LIBRARY_DIR), &failure), functions);
+    QCOMPARE(LoadPrintLibrary(QStringLiteral(TESSARO_PROGRAM_BUILD_DIR), &failure), functions);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("document.pdf"));

@@ -2,7 +2,9 @@
 // user learns that printing is not available and which file is at fault, and nothing is printed.
 // This test lies in a folder of its own, where no printing library was built.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "TableTestSupport.h"
@@ -14,7 +16,7 @@ using namespace tessaro::testing;
 namespace {
 
 QString LibraryBesideProgram() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/tessaro-print.so");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/plugins/tessaro-print.so");
 }
 
 } // namespace
@@ -40,6 +42,7 @@ private slots:
         QFETCH(QByteArray, libraryBytes);
         QFETCH(QString, reason);
         if (!libraryBytes.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(LibraryBesideProgram()).path()));
             QFile file(LibraryBesideProgram());
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(libraryBytes), libraryBytes.size());
