@@ -206,9 +206,9 @@
 %2</translation>
     </message>
     <message>
-        <source>Printing is not available: a part of Tessaro could not be loaded.
+        <source>Printing is not available: Tessaro&apos;s printing library could not be loaded.
 %1</source>
-        <translation>Tisk není k dispozici: část programu Tessaro se nepodařilo načíst.
+        <translation>Tisk není k dispozici: tiskovou knihovnu programu Tessaro se nepodařilo načíst.
 %1</translation>
     </message>
 </context>

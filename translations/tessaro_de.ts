@@ -206,9 +206,9 @@
 %2</translation>
     </message>
     <message>
-        <source>Printing is not available: a part of Tessaro could not be loaded.
+        <source>Printing is not available: Tessaro&apos;s printing library could not be loaded.
 %1</source>
-        <translation>Drucken ist nicht möglich: Ein Teil von Tessaro konnte nicht geladen werden.
+        <translation>Drucken ist nicht möglich: Die Druckbibliothek von Tessaro konnte nicht geladen werden.
 %1</translation>
     </message>
 </context>

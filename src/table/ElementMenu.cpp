@@ -95,7 +95,7 @@ void ElementMenu::PrintElementInfo(const QString& text) {
     const PrintFunctions* printing =
         LoadPrintLibrary(QCoreApplication::applicationDirPath(), &missing);
     if (!printing) {
-        Report(tr("Printing is not available: a part of Tessaro could not be loaded.\n%1")
+        Report(tr("Printing is not available: Tessaro's printing library could not be loaded.\n%1")
                    .arg(missing));
         return;
     }

@@ -74,9 +74,9 @@ private slots:
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0], QStringLiteral("Print element info?"));
         const QStringList lines = texts[1].split(u'\n');
-        QCOMPARE(
-            lines.first(),
-            QStringLiteral("Printing is not available: a part of Tessaro could not be loaded."));
+        QCOMPARE(lines.first(),
+                 QStringLiteral(
+                     "Printing is not available: Tessaro's printing library could not be loaded."));
         QVERIFY2(texts[1].contains(LibraryBesideProgram()), qPrintable(texts[1]));
         QVERIFY2(texts[1].contains(reason), qPrintable(texts[1]));
         QCOMPARE(icon, QMessageBox::Warning);
