@@ -205,6 +205,12 @@
 %1
 %2</translation>
     </message>
+    <message>
+        <source>Printing is not available: Tessaro&apos;s printing library could not be loaded.
+%1</source>
+        <translation>Tisk není k dispozici: tiskovou knihovnu programu Tessaro se nepodařilo načíst.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::ElementPrint</name>

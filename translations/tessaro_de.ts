@@ -205,6 +205,12 @@
 %1
 %2</translation>
     </message>
+    <message>
+        <source>Printing is not available: Tessaro&apos;s printing library could not be loaded.
+%1</source>
+        <translation>Drucken ist nicht möglich: Die Druckbibliothek von Tessaro konnte nicht geladen werden.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::ElementPrint</name>

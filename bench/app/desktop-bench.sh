@@ -2,7 +2,8 @@
 # Measures the program from outside on a real X server (Xvfb at 96 DPI with openbox):
 #   - start: from exec to the calculator window being managed by the window manager;
 #   - table: from the Ctrl+T key event to the table window being managed;
-#   - memory: peak resident size (VmHWM) with both windows open and every element hovered.
+#   - memory: peak resident size (VmHWM) with both windows open and every element hovered;
+#   - CPU: time the process has spent on a CPU once its window is managed, all threads together.
 # Beside it, in the same runs, the floor: an empty Qt Widgets window with a menu bar
 # (bench/app/floor.cpp), started and measured the same way just before each Tessaro start, so
 # that the ratio holds however loaded the machine is.
@@ -52,6 +53,12 @@ xs_wait_for 30 test -s "$XS_WORK/clients.log" || { echo "xprop -spy did not star
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
 
+# Microseconds of CPU time of the process so far, summed over its threads (schedstat counts in
+# nanoseconds, unlike the clock ticks of /proc/PID/stat).
+cpu_us() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%d\n", ns / 1000}'
+}
+
 # Microseconds from the given start to the first client-list change after it that holds the
 # window (decimal id).
 managed_after() {
@@ -86,6 +93,7 @@ floor_run() {
   win=$(xs_find_window '^Floor$' 90) || { echo "run $run: no floor window" >&2; exit 1; }
   xs_wait_for 30 eval '[ -n "$(managed_after "$t0" "$win")" ]'
   managed_after "$t0" "$win" >>"$XS_WORK/floor_start"
+  cpu_us "$pid" >>"$XS_WORK/floor_cpu"
   xs_wait_for 30 xs_is_active "$win" || xs_activate "$win" || true
   awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" >>"$XS_WORK/floor_hwm"
   kill -TERM "$pid" 2>/dev/null
@@ -104,7 +112,7 @@ ratio() {
     printf "%.2fx\n", m[1] / m[2] }' "$1" "$2"
 }
 
-for figure in start table hwm hwm_calc floor_start floor_hwm; do : >"$XS_WORK/$figure"; done
+for figure in start table hwm hwm_calc cpu floor_start floor_hwm floor_cpu; do : >"$XS_WORK/$figure"; done
 for run in $(seq "$runs"); do
   export XDG_CONFIG_HOME="$XS_WORK/config-$run"
   mkdir -p "$XDG_CONFIG_HOME"
@@ -116,6 +124,7 @@ for run in $(seq "$runs"); do
   calc=$(xs_find_window '^Tessaro$' 90) || { echo "run $run: no calculator window" >&2; exit 1; }
   xs_wait_for 30 eval '[ -n "$(managed_after "$t0" "$calc")" ]'
   managed_after "$t0" "$calc" >>"$XS_WORK/start"
+  cpu_us "$pid" >>"$XS_WORK/cpu"
   xs_wait_for 30 xs_is_active "$calc" || xs_activate "$calc" || { echo "run $run: calculator not active" >&2; exit 1; }
   awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" >>"$XS_WORK/hwm_calc"
 
@@ -160,6 +169,11 @@ summary <"$XS_WORK/start"
 printf 'start to floor window managed:       '
 summary <"$XS_WORK/floor_start"
 printf 'start, calculator against floor:      %s\n' "$(ratio "$XS_WORK/start" "$XS_WORK/floor_start")"
+printf 'CPU time to calculator managed:      '
+summary <"$XS_WORK/cpu"
+printf 'CPU time to floor managed:           '
+summary <"$XS_WORK/floor_cpu"
+printf 'CPU time, calculator against floor:   %s\n' "$(ratio "$XS_WORK/cpu" "$XS_WORK/floor_cpu")"
 printf 'Ctrl+T to table window managed:      '
 summary <"$XS_WORK/table"
 printf 'peak memory, calculator only (VmHWM): '

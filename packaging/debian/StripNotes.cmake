@@ -1,7 +1,8 @@
 # Run by CPack before it packs the staged files: removes the compiler's .comment and .note
-# sections from the already stripped programs, as Debian's own packaging tools do.
+# sections from the already stripped programs and printing library, as Debian's own packaging
+# tools do.
 find_program(STRIP_PROGRAM NAMES strip REQUIRED)
-foreach(program usr/bin/tessaro-mw usr/lib/tessaro/tessaro)
+foreach(program usr/bin/tessaro-mw usr/lib/tessaro/tessaro usr/lib/tessaro/plugins/tessaro-print.so)
   file(GLOB staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/${program}")
   foreach(file ${staged})
     if(NOT IS_SYMLINK "${file}")

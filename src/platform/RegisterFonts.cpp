@@ -5,13 +5,34 @@
 #include <QFontDatabase>
 #include <QtDebug>
 
+#include <fontconfig/fontconfig.h>
+
 namespace tessaro {
+namespace {
+
+// Whether fontconfig already lists the face file at path, from the desktop's font folders or
+// added earlier in this run. Adding it again would read the whole file once more.
+bool FontconfigKnows(const QString& path) {
+    FcPattern* wanted = FcPatternCreate();
+    FcPatternAddString(wanted, FC_FILE,
+                       reinterpret_cast<const FcChar8*>(QFile::encodeName(path).constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* found = FcFontList(nullptr, wanted, objects);
+    const bool known = found && found->nfont > 0;
+    if (found)
+        FcFontSetDestroy(found);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(wanted);
+    return known;
+}
+
+} // namespace
 
 FontFallback RegisterFonts(const QString& folder) {
     const QDir dir(folder);
     for (const char* file : WineFontFiles) {
         const QString path = dir.filePath(QString::fromLatin1(file));
-        if (QFile::exists(path))
+        if (QFile::exists(path) && !FontconfigKnows(path))
             QFontDatabase::addApplicationFont(path);
     }
 

@@ -27,8 +27,9 @@ struct FontFallback {
 };
 
 /// Makes the faces the windows ask for available: Tahoma from folder and Arial, each else
-/// Liberation Sans, else the desktop's sans face. When a face is replaced, says so in
-/// one warning line. Call once a QGuiApplication runs.
+/// Liberation Sans, else the desktop's sans face. A face file that fontconfig already lists is
+/// taken as it is, not read again. When a face is replaced, says so in one warning line. Call
+/// once a QGuiApplication runs.
 FontFallback RegisterFonts(const QString& folder = QString::fromLatin1(WineFontFolder));
 
 } // namespace tessaro

@@ -7,11 +7,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
-#include "printing/PdfFile.h"
+#include "printing/PrintLibrary.h"
 #include "resources/elements/ElementStrings.h"
 #include "table/ElementPrint.h"
 #include "table/InfoFields.h"
@@ -20,10 +18,6 @@ namespace tessaro {
 namespace {
 
 const QString Title = QStringLiteral("Tessaro");
-
-bool PrinterInstalled() {
-    return !QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty();
-}
 
 } // namespace
 
@@ -96,16 +90,26 @@ void ElementMenu::PrintElementInfo(const QString& text) {
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes ||
         !alive)
         return;
-    if (!PrinterInstalled()) {
-        OfferPdf(text, tr("No printer is installed."));
+    // Qt's printing support is loaded now, not at every start of the program.
+    QString missing;
+    const PrintFunctions* printing =
+        LoadPrintLibrary(QCoreApplication::applicationDirPath(), &missing);
+    if (!printing) {
+        Report(tr("Printing is not available: Tessaro's printing library could not be loaded.\n%1")
+                   .arg(missing));
         return;
     }
-    QPrinter printer;
-    if (!PrintElementPages(printer, text))
-        OfferPdf(text, tr("The element info could not be printed."));
+    const PrintDocument document = ElementInfoDocument(text);
+    if (!printing->printerInstalled()) {
+        OfferPdf(*printing, document, tr("No printer is installed."));
+        return;
+    }
+    if (!printing->printDocument(document))
+        OfferPdf(*printing, document, tr("The element info could not be printed."));
 }
 
-void ElementMenu::OfferPdf(const QString& text, const QString& reason) {
+void ElementMenu::OfferPdf(const PrintFunctions& printing, const PrintDocument& document,
+                           const QString& reason) {
     const QPointer<ElementMenu> alive(this);
     if (QMessageBox::warning(&table_, Title, tr("%1 Save it as a PDF file instead?").arg(reason),
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes ||
@@ -121,8 +125,7 @@ void ElementMenu::OfferPdf(const QString& text, const QString& reason) {
         return;
     const QString path = dialog.selectedFiles().constFirst();
     QString failure;
-    if (!SavePdfFile(
-            path, [&text](QPrinter& pdf) { return PrintElementPages(pdf, text); }, &failure))
+    if (!printing.saveDocumentAsPdf(path, document, &failure))
         Report(tr("The PDF file could not be written:\n%1\n%2").arg(path, failure));
 }
 

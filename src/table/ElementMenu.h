@@ -2,11 +2,13 @@
 
 // The element menu mnuElement of the table window: a right button press on an element button
 // pops it up, and its items copy, print or show the info panel's element data (ElementExport
-// builds the texts, ElementPrint prints them). Failures are reported in message boxes.
+// builds the texts, ElementPrint the printed document, which the printing library loaded on the
+// first print puts on paper or in a PDF file). Failures are reported in message boxes.
 
 #include <QList>
 #include <QMenu>
 
+#include "printing/PrintFunctions.h"
 #include "table/ElementExport.h"
 #include "table/InfoPanel.h"
 #include "table/TableState.h"
@@ -28,7 +30,8 @@ public:
     /// Carries out item index: 0 copies, 2 prints, 4 shows the element info; others do nothing.
     void mnuElementFunc_Click(int index);
     /// Asks "Print element info?" and on Yes prints text; without a printer, or when printing
-    /// fails, offers to save the pages as a PDF file instead.
+    /// fails, offers to save the pages as a PDF file instead. Without the printing library it
+    /// says so and prints nothing.
     void PrintElementInfo(const QString& text);
 
 private:
@@ -37,7 +40,8 @@ private:
     ElementExportParts ExportParts() const;
     void CopyToClipboard();
     void DisplayInfo();
-    void OfferPdf(const QString& text, const QString& reason);
+    void OfferPdf(const PrintFunctions& printing, const PrintDocument& document,
+                  const QString& reason);
     void Report(const QString& message);
 
     QWidget& table_;          // the table window, parent of the boxes and dialogs

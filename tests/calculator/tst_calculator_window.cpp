@@ -13,6 +13,8 @@
 #include "dialogs/frmHelp.h"
 #include "engine/ResultText.h"
 #include "platform/RegisterFonts.h"
+#include "resources/calculator/CalculatorArt.h"
+#include "resources/calculator/FlaskPicture.h"
 #include "settings/SettingsStore.h"
 
 #include <QAccessible>
@@ -837,6 +839,20 @@ private slots:
         const QList<QSize> sizes = window->windowIcon().availableSizes();
         for (int size : {16, 32, 48, 64, 128, 256})
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+
+    // The larger sizes were drawn when the program was built; the window shows each pixel as
+    // the flask's drawing gives it.
+    void iconShowsTheDrawnFlask_data() {
+        QTest::addColumn<int>("size");
+        for (int size : ProgramIconDrawnSizes)
+            QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
+    }
+    void iconShowsTheDrawnFlask() {
+        QFETCH(int, size);
+        const QImage shown = window->windowIcon().pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(shown.size(), QSize(size, size));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), DrawnFlask(size));
     }
 
     void textsFitTheirBoxes_data() {

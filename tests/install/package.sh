@@ -65,6 +65,7 @@ expect_file() {
 }
 expect_file usr/bin/tessaro-mw
 expect_file usr/lib/tessaro/tessaro
+expect_file usr/lib/tessaro/plugins/tessaro-print.so
 expect_file usr/lib/tessaro/Tessaro.rtf
 for language in $help_languages; do
   expect_file "usr/lib/tessaro/Tessaro.$language.rtf"
@@ -108,7 +109,7 @@ entry=$(gzip -dc "$root/usr/share/doc/tessaro/changelog.Debian.gz" | head -n 1)
   fail "changelog starts with '$entry'"
 
 # Stripped programs: no symbol table, no compiler notes.
-for program in usr/bin/tessaro-mw usr/lib/tessaro/tessaro; do
+for program in usr/bin/tessaro-mw usr/lib/tessaro/tessaro usr/lib/tessaro/plugins/tessaro-print.so; do
   sections=$(readelf -S --wide "$root/$program")
   for section in .symtab .debug_info .comment; do
     if printf '%s\n' "$sections" | grep -Fq " $section "; then

@@ -78,6 +78,10 @@ void InstallTest::program() {
     QFile sourceHelp(QStringLiteral(TESSARO_HELP_DOCUMENT));
     QVERIFY2(sourceHelp.open(QIODevice::ReadOnly), qPrintable(sourceHelp.fileName()));
     QVERIFY(installedHelp.readAll() == sourceHelp.readAll());
+
+    // The program loads its printing library from its own folder when the user first prints.
+    const QFileInfo printing(program.dir().filePath(QStringLiteral("plugins/tessaro-print.so")));
+    QVERIFY2(printing.isFile() && !printing.isSymLink(), qPrintable(printing.filePath()));
 }
 
 void InstallTest::translatedHelp_data() {

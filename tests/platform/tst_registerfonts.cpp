@@ -41,6 +41,8 @@ private slots:
     void init() {
         messages.clear();
         qInstallMessageHandler(Collect);
+        if (QTest::currentTestFunction() == QByteArrayView("knownToFontconfig"))
+            return;
         for (const QString& family : Families()) {
             if (QFontDatabase::hasFamily(family))
                 QSKIP("the desktop itself has the Wine faces installed");
@@ -86,6 +88,24 @@ private slots:
         for (const QString& family : Families())
             QCOMPARE(QFontInfo(QFont(family)).family(), family);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        // Unknown to fontconfig, the first file was added for this run.
+        QCOMPARE(QFontDatabase::applicationFontFamilies(0), QStringList{Families().first()});
+    }
+
+    // Run where fontconfig's own configuration lists fonts-wine's folder: the faces are there
+    // as fontconfig has them, and none of the files is read again as an application font.
+    void knownToFontconfig() {
+        const QString folder = QString::fromLatin1(WineFontFolder);
+        if (!QFileInfo::exists(folder + QStringLiteral("/tahoma.ttf")))
+            QSKIP("fonts-wine is not installed");
+        if (!QFontDatabase::hasFamily(Families().first()))
+            QSKIP("fontconfig does not list fonts-wine's folder in this run");
+        const FontFallback fallback = RegisterFonts(folder);
+        QVERIFY(fallback.missing.isEmpty());
+        for (const QString& family : Families())
+            QCOMPARE(QFontInfo(QFont(family)).family(), family);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        QCOMPARE(QFontDatabase::applicationFontFamilies(0), QStringList());
     }
 
     void partialFolder() {

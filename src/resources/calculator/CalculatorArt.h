@@ -14,8 +14,8 @@ enum class CalculatorButton { Calculate, Clear };
 /// The three faces of a picture button.
 enum class ButtonFace { Initial, Resting, Hover };
 
-/// Sizes of the program icon drawn from the flask's outlines (tessaro.svg) for large and
-/// scaled screens; 16 and 32 are the pixel pictures.
+/// Sizes of the program icon drawn from the flask's outlines (tessaro.svg, FlaskPicture.h) for
+/// large and scaled screens; 16 and 32 are the pixel pictures.
 inline constexpr int ProgramIconDrawnSizes[] = {24, 48, 64, 128, 256};
 
 /// The program icon: a 16 x 16 image in 16 colours, a 32 x 32 image in 256 colours, and the
