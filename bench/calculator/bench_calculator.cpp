@@ -5,6 +5,7 @@
 // per keystroke of a typed formula is measured alone, painted, and with the calculator's cycle.
 
 #include "calculator/FormatArmed.h"
+#include "calculator/FormulaBox.h"
 #include "calculator/frmDetails.h"
 #include "calculator/frmTessaro.h"
 
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -41,7 +41,7 @@ void RunCycle(benchmark::State& state, const QString& formula) {
 
 // A paste of the whole text over the selected old one, through the clipboard as the user does.
 void PasteCycle(benchmark::State& state, const QString& formula) {
-    auto* box = calculator->findChild<QTextEdit*>(QStringLiteral("rtbVzorec"));
+    auto* box = calculator->findChild<tessaro::FormulaBox*>(QStringLiteral("rtbVzorec"));
     QApplication::clipboard()->setText(formula);
     for (auto _ : state) {
         box->selectAll();
@@ -52,7 +52,7 @@ void PasteCycle(benchmark::State& state, const QString& formula) {
 // One key at the end of a formula of the box's greatest length less one: a count after a
 // letter, which the box first gives the letter's look.
 void KeyCycle(benchmark::State& state, const QString& formula) {
-    auto* box = calculator->findChild<QTextEdit*>(QStringLiteral("rtbVzorec"));
+    auto* box = calculator->findChild<tessaro::FormulaBox*>(QStringLiteral("rtbVzorec"));
     for (auto _ : state) {
         state.PauseTiming();
         calculator->SetFormulaText(formula);
