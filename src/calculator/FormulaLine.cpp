@@ -28,6 +28,9 @@ void FormulaLine::SetFont(const QFont& font) {
     formats_[Plain] = QTextCharFormat();
     formats_[Lowered] = FormulaLookFormat(font, DigitKind::Lowered);
     formats_[Coefficient] = FormulaLookFormat(font, DigitKind::Coefficient);
+    // Each look's font as a layout resolves it, so that a run measured alone measures as drawn.
+    for (Look look : {Plain, Lowered, Coefficient})
+        metrics_[look] = QFontMetricsF(formats_[look].font().resolve(font));
     for (auto& shapes : shaped_)
         shapes.clear();
     for (auto& cuts : safeCuts_)
@@ -132,7 +135,7 @@ const QTextLayout& FormulaLine::Shaped(QStringView text, Look look) const {
 }
 
 qreal FormulaLine::Advance(QStringView text, Look look) const {
-    return Shaped(text, look).lineAt(0).cursorToX(static_cast<int>(text.size()));
+    return metrics_[look].horizontalAdvance(text.toString());
 }
 
 FormulaLine::Look FormulaLine::LookAt(qsizetype index) const {

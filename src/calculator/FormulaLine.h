@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QString>
 #include <QTextCharFormat>
@@ -71,7 +72,8 @@ private:
 
     QFont font_;
     QTextCharFormat formats_[3];
-    QFont fonts_[3];
+    QFontMetricsF metrics_[3] = {QFontMetricsF(QFont()), QFontMetricsF(QFont()),
+                                 QFontMetricsF(QFont())};
     QString text_;
     std::vector<Look> looks_;
     std::vector<Run> runs_;
