@@ -465,9 +465,14 @@ int FormulaBox::DocumentWidth() const {
     return qRound(line_.Width() + 2 * Margin);
 }
 
+int FormulaBox::ViewportWidth() const {
+    // From the box's own size: a hidden box's viewport takes its size only when it is shown.
+    return maximumViewportSize().width();
+}
+
 void FormulaBox::AdjustScrolling() {
     QScrollBar* bar = horizontalScrollBar();
-    const int width = viewport()->width();
+    const int width = ViewportWidth();
     bar->setPageStep(width);
     bar->setRange(0, std::max(0, DocumentWidth() - width));
 }
@@ -488,7 +493,7 @@ void FormulaBox::ensureCursorVisible() {
     const QRect place = cursorRect(CaretPosition())
                             .translated(bar->value(), 0)
                             .adjusted(-CaretRoom, 0, CaretRoom, 0);
-    const int width = viewport()->width();
+    const int width = ViewportWidth();
     if (place.x() < bar->value())
         bar->setValue(place.x());
     else if (place.x() + place.width() > bar->value() + width)
@@ -576,15 +581,13 @@ qsizetype FormulaBox::MovedPosition(QTextCursor::MoveOperation operation) const 
     case QTextCursor::Start:
     case QTextCursor::StartOfLine:
     case QTextCursor::StartOfBlock:
-    case QTextCursor::Up:
     case QTextCursor::PreviousBlock:
-        return operation == QTextCursor::Up ? position_ : 0;
+        return 0;
     case QTextCursor::End:
     case QTextCursor::EndOfLine:
     case QTextCursor::EndOfBlock:
-    case QTextCursor::Down:
     case QTextCursor::NextBlock:
-        return operation == QTextCursor::Down ? position_ : text.size();
+        return text.size();
     case QTextCursor::Left:
     case QTextCursor::PreviousCharacter:
         return PreviousCharacterPosition(text, position_);
@@ -607,7 +610,15 @@ qsizetype FormulaBox::MovedPosition(QTextCursor::MoveOperation operation) const 
 }
 
 void FormulaBox::moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode) {
-    const qsizetype to = MovedPosition(operation);
+    // The one line has no line above or below: the caret and the selection stay.
+    if (operation == QTextCursor::Up || operation == QTextCursor::Down)
+        return;
+    qsizetype to = MovedPosition(operation);
+    // A selection left by a character's step collapses to its edge on that side.
+    if (mode == QTextCursor::MoveAnchor && HasSelection() &&
+        (operation == QTextCursor::Left || operation == QTextCursor::Right))
+        to = operation == QTextCursor::Left ? std::min(anchor_, position_)
+                                            : std::max(anchor_, position_);
     PlaceCaret(mode == QTextCursor::KeepAnchor ? anchor_ : to, to);
 }
 
@@ -630,8 +641,9 @@ bool FormulaBox::MoveKey(QKeyEvent* event) {
         {QKeySequence::SelectEndOfBlock, QTextCursor::EndOfBlock, QTextCursor::KeepAnchor},
         {QKeySequence::SelectStartOfDocument, QTextCursor::Start, QTextCursor::KeepAnchor},
         {QKeySequence::SelectEndOfDocument, QTextCursor::End, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectPreviousLine, QTextCursor::Up, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectNextLine, QTextCursor::Down, QTextCursor::KeepAnchor},
+        // Selecting a line up or down from the only line reaches its start or its end.
+        {QKeySequence::SelectPreviousLine, QTextCursor::Start, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectNextLine, QTextCursor::End, QTextCursor::KeepAnchor},
         {QKeySequence::MoveToNextWord, QTextCursor::WordRight, QTextCursor::MoveAnchor},
         {QKeySequence::MoveToPreviousWord, QTextCursor::WordLeft, QTextCursor::MoveAnchor},
         {QKeySequence::MoveToEndOfBlock, QTextCursor::EndOfBlock, QTextCursor::MoveAnchor},

@@ -123,6 +123,7 @@ private:
     void ShowCaret();
     void AdjustScrolling();
     int DocumentWidth() const;
+    int ViewportWidth() const;
     void UpdatePrimarySelection();
 
     void ReportCut();
