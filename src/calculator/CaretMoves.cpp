@@ -79,26 +79,25 @@ qsizetype NextWordPosition(QStringView text, qsizetype position) {
 
 qsizetype WordStart(QStringView text, qsizetype position) {
     position = std::clamp<qsizetype>(position, 0, text.size());
-    // The word is the one the character after the caret belongs to, or at the end the one before.
-    const qsizetype at = position < text.size() ? position : position - 1;
-    if (at < 0 || text[at].isSpace())
+    // At the very end after a space or punctuation there is no word to go back to.
+    if (position == 0 || (position == text.size() && !IsWordCharacter(text[position - 1])))
         return position;
-    const bool separator = IsWordSeparator(text[at]);
-    qsizetype start = at;
-    while (start > 0 && !text[start - 1].isSpace() && IsWordSeparator(text[start - 1]) == separator)
-        --start;
-    return start;
+    // The character after the caret counts: a click just before a dot selects the dot.
+    return PreviousWordPosition(text, position < text.size() ? position + 1 : position);
 }
 
-qsizetype WordEnd(QStringView text, qsizetype position) {
-    position = std::clamp<qsizetype>(position, 0, text.size());
-    const qsizetype at = position < text.size() ? position : position - 1;
-    if (at < 0 || text[at].isSpace())
-        return position;
-    const bool separator = IsWordSeparator(text[at]);
-    qsizetype end = at + 1;
-    while (end < text.size() && !text[end].isSpace() && IsWordSeparator(text[end]) == separator)
-        ++end;
+qsizetype WordEnd(QStringView text, qsizetype start) {
+    start = std::clamp<qsizetype>(start, 0, text.size());
+    if (start == text.size())
+        return start;
+    qsizetype end = start;
+    if (IsWordSeparator(text[end])) {
+        while (end < text.size() && IsWordSeparator(text[end]))
+            ++end;
+    } else {
+        while (end < text.size() && IsWordCharacter(text[end]))
+            ++end;
+    }
     return end;
 }
 

@@ -18,8 +18,10 @@ qsizetype PreviousCodePointPosition(QStringView text, qsizetype position);
 qsizetype PreviousWordPosition(QStringView text, qsizetype position);
 /// The start of the word after position (Ctrl+Right).
 qsizetype NextWordPosition(QStringView text, qsizetype position);
-/// The start and the end of the word at position, which a double click selects.
+/// Where the word a double click at position selects starts, as text boxes choose it: the word
+/// or run of punctuation that holds the character after the caret.
 qsizetype WordStart(QStringView text, qsizetype position);
-qsizetype WordEnd(QStringView text, qsizetype position);
+/// Where the word or the run of punctuation that starts at start ends.
+qsizetype WordEnd(QStringView text, qsizetype start);
 
 } // namespace tessaro

@@ -445,13 +445,14 @@ QMimeData* FormulaBox::MimeDataOfSelection() const {
     cursor.select(QTextCursor::Document);
     const QTextDocumentFragment fragment(cursor);
     auto* data = new QMimeData;
-    data->setData(QStringLiteral("text/html"), fragment.toHtml().toUtf8());
+    data->setText(fragment.toPlainText());
+    data->setHtml(fragment.toHtml());
+    data->setData(QStringLiteral("text/markdown"), fragment.toMarkdown().toUtf8());
     QBuffer buffer;
     QTextDocumentWriter writer(&buffer, "ODF");
     writer.write(fragment);
     buffer.close();
     data->setData(QStringLiteral("application/vnd.oasis.opendocument.text"), buffer.data());
-    data->setText(fragment.toPlainText());
     return data;
 }
 
@@ -902,8 +903,8 @@ void FormulaBox::mouseDoubleClickEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    const qsizetype place = PositionAt(event->position().toPoint());
-    PlaceCaret(WordStart(line_.Text(), place), WordEnd(line_.Text(), place));
+    const qsizetype start = WordStart(line_.Text(), PositionAt(event->position().toPoint()));
+    PlaceCaret(start, WordEnd(line_.Text(), start));
     selecting_ = false;
     tripleClickAt_ = event->position().toPoint();
     tripleClick_.start(QApplication::doubleClickInterval(), this);

@@ -5,6 +5,11 @@
 #include "calculator/FormulaBox.h"
 #include "platform/RegisterFonts.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -56,6 +61,14 @@ void CopyLooks(const FormulaBox& box, QTextEdit& edit) {
         character.setPosition(i + 1, QTextCursor::KeepAnchor);
         character.setCharFormat(box.CharacterFormat(i));
     }
+}
+
+// What the clipboard holds, read out while it still holds it.
+QMimeData* ReferenceCopy(const QMimeData& data) {
+    auto* copy = new QMimeData;
+    for (const QString& format : data.formats())
+        copy->setData(format, data.data(format));
+    return copy;
 }
 
 } // namespace
@@ -173,6 +186,118 @@ private slots:
                 QCOMPARE(box->PositionAt(inside), reference->cursorForPosition(inside).position());
             }
         }
+    }
+
+    void pointer_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gesture"); // "click", "double click", "drag" or "shift click"
+        const QString texts[] = {QStringLiteral("CuSO4.5H2O"),
+                                 QStringLiteral("K4[Fe(CN)6]  x3H2O + Ca(OH)2")};
+        for (const QString& text : texts)
+            for (const char* gesture :
+                 {"click", "double click", "drag", "shift click", "click in the selection"})
+                QTest::addRow("%s on \"%s\"", gesture, qPrintable(text)) << text << gesture;
+    }
+
+    // The pointer on every character, left and right half, with the reference beside it.
+    void pointer() {
+        QFETCH(QString, text);
+        QFETCH(QString, gesture);
+        const auto box = Box(text);
+        const auto reference = ReferenceBox(text);
+        CopyLooks(*box, *reference);
+        box->show();
+        reference->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(reference.get()));
+        for (int at = 0; at < text.size(); ++at)
+            for (int half : {-2, 2}) {
+                const QPoint point =
+                    (box->cursorRect(at).center() + box->cursorRect(at + 1).center()) / 2 +
+                    QPoint(half, 0);
+                const QPoint start = box->cursorRect(text.size() / 2).center();
+                for (QWidget* area : {box->viewport(), reference->viewport()}) {
+                    // Each gesture starts from a click elsewhere, out of double-click time.
+                    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(1, 1), 1000);
+                    if (gesture == u"click") {
+                        QTest::mouseClick(area, Qt::LeftButton, {}, point, 1000);
+                    } else if (gesture == u"double click") {
+                        QTest::mouseDClick(area, Qt::LeftButton, {}, point, 1000);
+                    } else if (gesture == u"shift click") {
+                        QTest::mouseClick(area, Qt::LeftButton, {}, start, 1000);
+                        QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, point, 1000);
+                    } else if (gesture == u"drag") {
+                        QTest::mousePress(area, Qt::LeftButton, {}, start, 1000);
+                        QTest::mouseMove(area, point);
+                        QTest::mouseRelease(area, Qt::LeftButton, {}, point);
+                    } else {
+                        if (area == box->viewport())
+                            box->SetSelection(0, int(text.size()));
+                        else
+                            Select(*reference, 0, int(text.size()));
+                        QTest::mouseClick(area, Qt::LeftButton, {}, point, 1000);
+                    }
+                }
+                const QString where = QStringLiteral("at %1%2 box %3:%4 reference %5:%6")
+                                          .arg(at)
+                                          .arg(half)
+                                          .arg(box->Anchor())
+                                          .arg(box->CaretPosition())
+                                          .arg(reference->textCursor().anchor())
+                                          .arg(reference->textCursor().position());
+                QVERIFY2(box->Anchor() == reference->textCursor().anchor(), qPrintable(where));
+                QVERIFY2(box->CaretPosition() == reference->textCursor().position(),
+                         qPrintable(where));
+            }
+    }
+
+    // The context menu holds the items of Qt's text boxes, by name, caption and state.
+    void contextMenuItems() {
+        const auto box = Box(QStringLiteral("CuSO4.5H2O"));
+        const auto reference = ReferenceBox(QStringLiteral("CuSO4.5H2O"));
+        box->SetSelection(2, 5);
+        Select(*reference, 2, 5);
+        QApplication::clipboard()->setText(QStringLiteral("H2O"));
+        std::unique_ptr<QMenu> expected(reference->createStandardContextMenu());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QPoint at = box->cursorRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, box->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(box->viewport(), &event);
+        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(shown);
+        const QList<QAction*> items = shown->actions();
+        const QList<QAction*> wanted = expected->actions();
+        QCOMPARE(items.size(), wanted.size());
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(items[i]->objectName(), wanted[i]->objectName());
+            QCOMPARE(items[i]->text(), wanted[i]->text());
+            QCOMPARE(items[i]->isSeparator(), wanted[i]->isSeparator());
+            // Undo and redo follow the box's own steps, of which this new box has none.
+            if (!items[i]->objectName().startsWith(u"edit-undo") &&
+                !items[i]->objectName().startsWith(u"edit-redo"))
+                QCOMPARE(items[i]->isEnabled(), wanted[i]->isEnabled());
+        }
+        shown->close();
+    }
+
+    // A copy carries the selection as plain text and as rich text with its subscripts.
+    void copiedSelection() {
+        const auto box = Box(QStringLiteral("2CuSO4.5H2O"));
+        const auto reference = ReferenceBox(QStringLiteral("2CuSO4.5H2O"));
+        CopyLooks(*box, *reference);
+        box->SetSelection(1, 9);
+        Select(*reference, 1, 9);
+        reference->copy();
+        const std::unique_ptr<QMimeData> expected(
+            ReferenceCopy(*QApplication::clipboard()->mimeData()));
+        box->copy();
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QCOMPARE(copied->formats(), expected->formats());
+        QCOMPARE(copied->text(), expected->text());
+        QCOMPARE(copied->html(), expected->html());
+        QCOMPARE(copied->data(QStringLiteral("text/markdown")),
+                 expected->data(QStringLiteral("text/markdown")));
     }
 
     // Typing at the end of a long line keeps the caret in view, three pixels from the edge.
