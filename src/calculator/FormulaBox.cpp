@@ -539,6 +539,14 @@ void FormulaBox::paintEvent(QPaintEvent* event) {
     else if (caretOn_ && isEnabled() && !readOnly_)
         marks.caret = position_;
     marks.caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    if (!preedit_.isEmpty()) {
+        if (preeditCaretHidden_)
+            marks.caret = -1;
+        marks.preeditAt = position_;
+        marks.preedit = preedit_;
+        marks.preeditFormats = preeditFormats_;
+        marks.preeditCaret = preeditCaret_;
+    }
     const int offset = horizontalScrollBar()->value();
     const QRect area = event->rect();
     painter.setClipRect(area);
@@ -786,6 +794,15 @@ void FormulaBox::inputMethodEvent(QInputMethodEvent* event) {
         Edit(from, removed, plain, from + plain.size());
     }
     preedit_ = event->preeditString();
+    preeditFormats_.clear();
+    preeditCaret_ = int(preedit_.size());
+    preeditCaretHidden_ = false;
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes())
+        if (attribute.type == QInputMethodEvent::TextFormat)
+            preeditFormats_.append({attribute.start, attribute.length,
+                                    attribute.value.value<QTextFormat>().toCharFormat()});
+        else if (attribute.type == QInputMethodEvent::Cursor)
+            preeditCaret_ = attribute.start, preeditCaretHidden_ = attribute.length == 0;
     viewport()->update();
     event->accept();
     if (cut)

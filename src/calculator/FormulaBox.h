@@ -154,6 +154,9 @@ private:
     bool mightDrag_ = false;   // it went down in the selection, which a drag may carry away
     qsizetype dropCaret_ = -1; // where a drag over the box would drop its text
     QString preedit_;          // an input method's text being composed at the caret
+    QList<QTextLayout::FormatRange> preeditFormats_; // its looks, from the input method
+    int preeditCaret_ = 0;                           // where in it the caret stands
+    bool preeditCaretHidden_ = false;                // the input method hides the caret
 
     FormulaHistory history_; // the steps that undo and redo walk through
     FormulaState known_;     // the text as the history last saw it, and the caret since then

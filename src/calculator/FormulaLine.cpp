@@ -218,12 +218,30 @@ void FormulaLine::Draw(QPainter& painter, QPointF origin, qreal left, qreal righ
     // Every look of the whole line is sampled at the stretch's end, so that its line has the
     // whole line's height and baseline.
     QTextLayout layout(text_.mid(from, to - from) + Samples(), font_);
+    // Text being composed goes in at the caret, pushing the formats after it along.
+    const bool composing =
+        !marks.preedit.isEmpty() && marks.preeditAt >= from && marks.preeditAt <= to;
+    const int composedAt = composing ? static_cast<int>(marks.preeditAt - from) : 0;
+    const int composed = composing ? static_cast<int>(marks.preedit.size()) : 0;
+    if (composing)
+        layout.setPreeditArea(composedAt, marks.preedit);
     QList<QTextLayout::FormatRange> ranges;
-    for (std::size_t i = first; !runs_.empty() && i <= last; ++i)
-        if (runs_[i].look != Plain)
-            ranges.append({static_cast<int>(runs_[i].start - from),
-                           static_cast<int>(runs_[i].length), formats_[runs_[i].look]});
-    int sample = static_cast<int>(to - from);
+    for (std::size_t i = first; !runs_.empty() && i <= last; ++i) {
+        if (runs_[i].look == Plain)
+            continue;
+        const int start = static_cast<int>(runs_[i].start - from);
+        const int end = start + static_cast<int>(runs_[i].length);
+        if (composing && start < composedAt && end > composedAt) {
+            ranges.append({start, composedAt - start, formats_[runs_[i].look]});
+            ranges.append({composedAt + composed, end - composedAt, formats_[runs_[i].look]});
+        } else {
+            ranges.append({start >= composedAt ? start + composed : start, end - start,
+                           formats_[runs_[i].look]});
+        }
+    }
+    for (const QTextLayout::FormatRange& range : marks.preeditFormats)
+        ranges.append({composedAt + range.start, range.length, range.format});
+    int sample = static_cast<int>(to - from) + composed;
     for (Look look : {Plain, Lowered, Coefficient})
         if (present_[look])
             ranges.append({sample++, 1, formats_[look]});
@@ -234,12 +252,16 @@ void FormulaLine::Draw(QPainter& painter, QPointF origin, qreal left, qreal righ
     QList<QTextLayout::FormatRange> selections;
     const qsizetype selectionStart = std::clamp(marks.selectionStart, from, to);
     const qsizetype selectionEnd = std::clamp(marks.selectionEnd, from, to);
-    if (selectionEnd > selectionStart)
+    if (selectionEnd > selectionStart && !composing)
         selections.append({static_cast<int>(selectionStart - from),
                            static_cast<int>(selectionEnd - selectionStart), marks.selectionFormat});
     layout.draw(&painter, at, selections);
     if (marks.caret >= from && marks.caret <= to)
-        layout.drawCursor(&painter, at, static_cast<int>(marks.caret - from), marks.caretWidth);
+        layout.drawCursor(
+            &painter, at,
+            static_cast<int>(marks.caret - from) +
+                (composing && marks.caret == marks.preeditAt ? marks.preeditCaret : 0),
+            marks.caretWidth);
 }
 
 } // namespace tessaro

@@ -48,6 +48,12 @@ public:
         QTextCharFormat selectionFormat;
         qsizetype caret = -1;
         int caretWidth = 1;
+        /// An input method's text being composed at a position, with its own looks, and where
+        /// in it the caret stands when the caret is at that position.
+        qsizetype preeditAt = -1;
+        QString preedit;
+        QList<QTextLayout::FormatRange> preeditFormats;
+        int preeditCaret = 0;
     };
     /// Draws the part of the line between x left and x right with its start at origin.
     void Draw(QPainter& painter, QPointF origin, qreal left, qreal right, const Marks& marks) const;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -298,6 +299,47 @@ private slots:
         QCOMPARE(copied->html(), expected->html());
         QCOMPARE(copied->data(QStringLiteral("text/markdown")),
                  expected->data(QStringLiteral("text/markdown")));
+    }
+
+    void composedText_data() {
+        QTest::addColumn<int>("caret");
+        QTest::newRow("before the formula") << 0;
+        QTest::newRow("between a letter and its count") << 1;
+        QTest::newRow("inside a count") << 4;
+        QTest::newRow("at the end") << 6;
+    }
+
+    // An input method's text being composed shows underlined at the caret, the formula's counts
+    // around it keeping their looks, and goes in only when committed.
+    void composedText() {
+        QFETCH(int, caret);
+        const QString text = QStringLiteral("H2O.12");
+        const auto box = Box(text);
+        const auto reference = ReferenceBox(text);
+        CopyLooks(*box, *reference);
+        box->SetSelection(caret, caret);
+        Select(*reference, caret, caret);
+        QTextCharFormat underlined;
+        underlined.setFontUnderline(true);
+        const QList<QInputMethodEvent::Attribute> looks{
+            {QInputMethodEvent::TextFormat, 0, 2, underlined}};
+        for (QWidget* edit :
+             {static_cast<QWidget*>(box.get()), static_cast<QWidget*>(reference.get())}) {
+            QInputMethodEvent composing(QStringLiteral("\u0159a"), looks);
+            QApplication::sendEvent(edit, &composing);
+        }
+        QCOMPARE(box->toPlainText(), text);
+        QCOMPARE(box->viewport()->grab().toImage(), reference->viewport()->grab().toImage());
+        for (QWidget* edit :
+             {static_cast<QWidget*>(box.get()), static_cast<QWidget*>(reference.get())}) {
+            QInputMethodEvent committed;
+            committed.setCommitString(QStringLiteral("\u0159"));
+            QApplication::sendEvent(edit, &committed);
+        }
+        QCOMPARE(box->toPlainText(), reference->toPlainText());
+        QCOMPARE(box->CaretPosition(), reference->textCursor().position());
+        CopyLooks(*box, *reference);
+        QCOMPARE(box->viewport()->grab().toImage(), reference->viewport()->grab().toImage());
     }
 
     // Typing at the end of a long line keeps the caret in view, three pixels from the edge.
