@@ -279,8 +279,11 @@ void FormulaBox::Edit(qsizetype from, qsizetype removed, const QString& inserted
         QAccessibleTextCursorEvent event(this, CaretPosition());
         QAccessible::updateAccessibility(&event);
     }
-    if (oldAnchor != oldPosition)
-        emit selectionChanged();
+    if (oldAnchor != oldPosition) {
+        emit selectionChanged(); // the edit took the selection's text
+        QAccessibleTextSelectionEvent event(this, Anchor(), CaretPosition());
+        QAccessible::updateAccessibility(&event);
+    }
     ensureCursorVisible();
     ShowCaret();
 }
