@@ -80,6 +80,20 @@ class CalculatorEditingTest : public QObject {
 private slots:
     void initTestCase() { RegisterFonts(); }
 
+    // Keys, drops, input methods and the pointer reach the box as they reach Qt's text box.
+    void widgetAttributes() {
+        const auto box = Box(QString());
+        const auto reference = ReferenceBox(QString());
+        QCOMPARE(box->focusPolicy(), reference->focusPolicy());
+        QCOMPARE(box->acceptDrops(), reference->acceptDrops());
+        QCOMPARE(box->viewport()->acceptDrops(), reference->viewport()->acceptDrops());
+        QCOMPARE(box->testAttribute(Qt::WA_InputMethodEnabled),
+                 reference->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(box->inputMethodHints(), reference->inputMethodHints());
+        QCOMPARE(box->viewport()->cursor().shape(), reference->viewport()->cursor().shape());
+        QCOMPARE(box->frameStyle(), reference->frameStyle());
+    }
+
     void keys_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("anchor");
