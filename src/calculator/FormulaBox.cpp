@@ -1,11 +1,12 @@
 #include "calculator/FormulaBox.h"
 
+#include "calculator/BoxKeys.h"
 #include "calculator/CaretMoves.h"
+#include "calculator/FormulaCopy.h"
 #include "calculator/FormulaText.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDrag>
 #include <QInputMethodEvent>
@@ -17,9 +18,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleHints>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextDocumentWriter>
 #include <algorithm>
 #include <utility>
 
@@ -42,74 +40,6 @@ std::pair<qsizetype, qsizetype> SharedEnds(QStringView a, QStringView b) {
            a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
         ++tail;
     return {head, tail};
-}
-
-enum class HistoryKey { None, Undo, Redo };
-
-// Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo, whatever the desktop's own bindings add.
-HistoryKey HistoryKeyOf(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers chord = event.modifiers() & ~Qt::KeypadModifier;
-    if (event.matches(QKeySequence::Undo) ||
-        (event.key() == Qt::Key_Z && chord == Qt::ControlModifier))
-        return HistoryKey::Undo;
-    if (event.matches(QKeySequence::Redo) ||
-        (event.key() == Qt::Key_Z && chord == (Qt::ControlModifier | Qt::ShiftModifier)) ||
-        (event.key() == Qt::Key_Y && chord == Qt::ControlModifier))
-        return HistoryKey::Redo;
-    return HistoryKey::None;
-}
-
-// Keys the box answers itself, which a window's shortcut must not take from it.
-bool IsEditingKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier ||
-        modifiers == Qt::KeypadModifier) {
-        if (event.key() < Qt::Key_Escape)
-            return true;
-        switch (event.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Delete:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_Backspace:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Tab:
-            return true;
-        default:
-            return false;
-        }
-    }
-    for (QKeySequence::StandardKey key :
-         {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Redo,
-          QKeySequence::Undo, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
-          QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
-          QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
-          QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
-          QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock,
-          QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
-          QKeySequence::SelectAll})
-        if (event.matches(key))
-            return true;
-    return HistoryKeyOf(event) != HistoryKey::None;
-}
-
-// Text a key types: printable, and not a Ctrl chord unless it is AltGr's.
-bool TypesText(const QKeyEvent& event) {
-    const QString text = event.text();
-    if (text.isEmpty())
-        return false;
-    const QChar c = text.front();
-    if (c.category() == QChar::Other_Format)
-        return true;
-    if (event.modifiers() == Qt::ControlModifier ||
-        event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
-        return false;
-    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
-           (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
 // A context menu item's text with its key, as text boxes show it.
@@ -429,35 +359,8 @@ void FormulaBox::InsertFromMimeData(const QMimeData* source) {
 }
 
 QMimeData* FormulaBox::MimeDataOfSelection() const {
-    // The selection as a document of its own, each character in the look it shows, so that a
-    // word processor receives the counts as subscripts.
-    const qsizetype start = std::min(anchor_, position_);
-    const qsizetype end = std::max(anchor_, position_);
-    QTextDocument copy;
-    copy.setDefaultFont(font());
-    copy.setDocumentMargin(Margin);
-    QTextCursor cursor(&copy);
-    const QString& text = line_.Text();
-    for (qsizetype from = start; from < end;) {
-        const FormulaLine::Look look = line_.LookAt(from);
-        qsizetype to = from + 1;
-        while (to < end && line_.LookAt(to) == look)
-            ++to;
-        cursor.insertText(text.mid(from, to - from), line_.FormatOf(look));
-        from = to;
-    }
-    cursor.select(QTextCursor::Document);
-    const QTextDocumentFragment fragment(cursor);
-    auto* data = new QMimeData;
-    data->setText(fragment.toPlainText());
-    data->setHtml(fragment.toHtml());
-    data->setData(QStringLiteral("text/markdown"), fragment.toMarkdown().toUtf8());
-    QBuffer buffer;
-    QTextDocumentWriter writer(&buffer, "ODF");
-    writer.write(fragment);
-    buffer.close();
-    data->setData(QStringLiteral("application/vnd.oasis.opendocument.text"), buffer.data());
-    return data;
+    return FormulaMimeData(line_, font(), std::min(anchor_, position_),
+                           std::max(anchor_, position_));
 }
 
 void FormulaBox::UpdatePrimarySelection() {
@@ -636,48 +539,11 @@ void FormulaBox::moveCursor(QTextCursor::MoveOperation operation, QTextCursor::M
 }
 
 bool FormulaBox::MoveKey(QKeyEvent* event) {
-    struct Binding {
-        QKeySequence::StandardKey key;
-        QTextCursor::MoveOperation operation;
-        QTextCursor::MoveMode mode;
-    };
-    static const Binding bindings[] = {
-        {QKeySequence::MoveToNextChar, QTextCursor::Right, QTextCursor::MoveAnchor},
-        {QKeySequence::MoveToPreviousChar, QTextCursor::Left, QTextCursor::MoveAnchor},
-        {QKeySequence::SelectNextChar, QTextCursor::Right, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectPreviousChar, QTextCursor::Left, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectNextWord, QTextCursor::WordRight, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectStartOfLine, QTextCursor::StartOfLine, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectEndOfLine, QTextCursor::EndOfLine, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectStartOfBlock, QTextCursor::StartOfBlock, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectEndOfBlock, QTextCursor::EndOfBlock, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectStartOfDocument, QTextCursor::Start, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectEndOfDocument, QTextCursor::End, QTextCursor::KeepAnchor},
-        // Selecting a line up or down from the only line reaches its start or its end.
-        {QKeySequence::SelectPreviousLine, QTextCursor::Start, QTextCursor::KeepAnchor},
-        {QKeySequence::SelectNextLine, QTextCursor::End, QTextCursor::KeepAnchor},
-        {QKeySequence::MoveToNextWord, QTextCursor::WordRight, QTextCursor::MoveAnchor},
-        {QKeySequence::MoveToPreviousWord, QTextCursor::WordLeft, QTextCursor::MoveAnchor},
-        {QKeySequence::MoveToEndOfBlock, QTextCursor::EndOfBlock, QTextCursor::MoveAnchor},
-        {QKeySequence::MoveToStartOfBlock, QTextCursor::StartOfBlock, QTextCursor::MoveAnchor},
-        {QKeySequence::MoveToNextLine, QTextCursor::Down, QTextCursor::MoveAnchor},
-        {QKeySequence::MoveToPreviousLine, QTextCursor::Up, QTextCursor::MoveAnchor},
-        {QKeySequence::MoveToStartOfLine, QTextCursor::StartOfLine, QTextCursor::MoveAnchor},
-        {QKeySequence::MoveToEndOfLine, QTextCursor::EndOfLine, QTextCursor::MoveAnchor},
-        {QKeySequence::MoveToStartOfDocument, QTextCursor::Start, QTextCursor::MoveAnchor},
-        {QKeySequence::MoveToEndOfDocument, QTextCursor::End, QTextCursor::MoveAnchor},
-    };
-    for (const Binding& binding : bindings)
-        if (event->matches(binding.key)) {
-            moveCursor(binding.operation, binding.mode);
-            return true;
-        }
-    // Pages up and down have no other line to go to.
-    return event->matches(QKeySequence::MoveToNextPage) ||
-           event->matches(QKeySequence::MoveToPreviousPage) ||
-           event->matches(QKeySequence::SelectNextPage) ||
-           event->matches(QKeySequence::SelectPreviousPage);
+    if (const std::optional<CaretMove> move = CaretMoveOf(*event)) {
+        moveCursor(move->operation, move->mode);
+        return true;
+    }
+    return IsPageKey(*event);
 }
 
 void FormulaBox::keyPressEvent(QKeyEvent* event) {

@@ -18,7 +18,9 @@ namespace tessaro {
 /// plain, Enter calculates instead of breaking the line, a pointer move over it is reported. It
 /// holds at most MaxLength characters, as a one-line field with a maximum length does. Assistive
 /// technology hears of changes of its text only. Undo and redo (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y;
-/// the context menu) walk through the changes of its text, kept in its FormulaHistory.
+/// the context menu) walk through the changes of its text, kept in its FormulaHistory. Keys are
+/// read by BoxKeys, the caret moved by CaretMoves, copies made by FormulaCopy, all as Qt's own
+/// text boxes do.
 class FormulaBox : public QAbstractScrollArea {
     Q_OBJECT
 public:
