@@ -359,7 +359,7 @@ void FormulaBox::InsertFromMimeData(const QMimeData* source) {
 }
 
 QMimeData* FormulaBox::MimeDataOfSelection() const {
-    return FormulaMimeData(line_, font(), std::min(anchor_, position_),
+    return new FormulaCopy(line_, font(), std::min(anchor_, position_),
                            std::max(anchor_, position_));
 }
 
