@@ -5,16 +5,17 @@
 // per keystroke of a typed formula is measured alone, painted, and with the calculator's cycle.
 
 #include "calculator/FormatArmed.h"
+#include "calculator/FormulaBox.h"
 #include "calculator/frmDetails.h"
 #include "calculator/frmTessaro.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -41,7 +42,7 @@ void RunCycle(benchmark::State& state, const QString& formula) {
 
 // A paste of the whole text over the selected old one, through the clipboard as the user does.
 void PasteCycle(benchmark::State& state, const QString& formula) {
-    auto* box = calculator->findChild<QTextEdit*>(QStringLiteral("rtbVzorec"));
+    auto* box = calculator->findChild<tessaro::FormulaBox*>(QStringLiteral("rtbVzorec"));
     QApplication::clipboard()->setText(formula);
     for (auto _ : state) {
         box->selectAll();
@@ -52,7 +53,7 @@ void PasteCycle(benchmark::State& state, const QString& formula) {
 // One key at the end of a formula of the box's greatest length less one: a count after a
 // letter, which the box first gives the letter's look.
 void KeyCycle(benchmark::State& state, const QString& formula) {
-    auto* box = calculator->findChild<QTextEdit*>(QStringLiteral("rtbVzorec"));
+    auto* box = calculator->findChild<tessaro::FormulaBox*>(QStringLiteral("rtbVzorec"));
     for (auto _ : state) {
         state.PauseTiming();
         calculator->SetFormulaText(formula);
@@ -97,6 +98,45 @@ void BM_PastedWithoutCounts32767(benchmark::State& state) {
     RunCycle(state, Repeated(QStringLiteral("NaCl"), 32767));
 }
 
+// A key at the end of the text with the most format runs, and the box drawn again after it, as
+// the next frame shows it.
+void BM_KeyAtAlternating32766Painted(benchmark::State& state) {
+    auto* box = calculator->findChild<QAbstractScrollArea*>(QStringLiteral("rtbVzorec"));
+    const QString formula = Repeated(QStringLiteral("H2"), 32765) + u'H';
+    for (auto _ : state) {
+        state.PauseTiming();
+        calculator->SetFormulaText(formula);
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QApplication::sendEvent(box, &end);
+        box->viewport()->repaint();
+        state.ResumeTiming();
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+        QApplication::sendEvent(box, &digit);
+        box->viewport()->repaint();
+    }
+}
+
+// A formula whose counts run from 1 to 9999, pasted into a box that has measured nothing yet:
+// every count is a shape not seen before.
+void BM_PastedUnmeasured32767(benchmark::State& state) {
+    QString formula;
+    for (int count = 1; formula.size() < 32767; ++count)
+        formula += QStringLiteral("C%1").arg(count);
+    formula.truncate(32767);
+    auto* box = calculator->findChild<QWidget*>(QStringLiteral("rtbVzorec"));
+    const QFont font = box->font();
+    QFont other = font;
+    other.setPointSizeF(font.pointSizeF() + 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        calculator->SetFormulaText(QString());
+        box->setFont(other); // a new font forgets every measure
+        box->setFont(font);
+        state.ResumeTiming();
+        calculator->SetFormulaText(formula);
+    }
+}
+
 // The formula typed key by key: each iteration one more character, from 1 to 60 and again.
 void DetailsKeystrokes(benchmark::State& state, bool paint) {
     const QString formula = Repeated(QStringLiteral("CuSO4.5H2O(NH4)2Fe(SO4)2"), 60);
@@ -134,7 +174,9 @@ BENCHMARK(BM_DetailsKeystrokePainted60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypedFormula60WithDetails)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyAt32766)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeyAtAlternating32766)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyAtAlternating32766Painted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PastedText32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PastedUnmeasured32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteOver32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PastedAlternating32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PastedCoefficients32767)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include "calculator/DigitMarks.h"
 
-class QTextDocument;
-class QTextEdit;
+#include <QFont>
+#include <QTextCharFormat>
 
 namespace tessaro {
 
@@ -13,12 +13,7 @@ inline constexpr int LoweredOffsetTwips = -50;
 /// Point size of a coefficient, shown at the baseline like the letters.
 inline constexpr qreal CoefficientPointSize = 9.0;
 
-/// Gives each character of the formula document its look: counts lowered or as coefficients,
-/// everything else in the default format. Changes only characters that look otherwise.
-void ApplyFormulaLook(QTextDocument& document);
-
-/// Shows the counts of the box's formula as subscripts and all else plain, keeping the caret.
-/// Clears FormatArmed first and leaves it false on every path; the caller re-arms it.
-void FormatFormula(QTextEdit& box);
+/// The format a count of the given kind is drawn in, over the formula box's font.
+QTextCharFormat FormulaLookFormat(const QFont& boxFont, DigitKind kind);
 
 } // namespace tessaro

@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QScrollBar>
-#include <QTextCursor>
 
 #include <algorithm>
 
@@ -43,23 +42,22 @@ public:
         return Plain().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return int(Plain().size()); }
-    int cursorPosition() const override { return Box()->textCursor().position(); }
+    int cursorPosition() const override { return Box()->CaretPosition(); }
     void setCursorPosition(int position) override { Select(position, position); }
-    int selectionCount() const override { return Box()->textCursor().hasSelection() ? 1 : 0; }
+    int selectionCount() const override { return Box()->HasSelection() ? 1 : 0; }
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
-        const QTextCursor cursor = Box()->textCursor();
-        const bool any = selectionIndex == 0 && cursor.hasSelection();
-        *startOffset = any ? cursor.selectionStart() : 0;
-        *endOffset = any ? cursor.selectionEnd() : 0;
+        const bool any = selectionIndex == 0 && Box()->HasSelection();
+        const int anchor = Box()->Anchor();
+        const int caret = Box()->CaretPosition();
+        *startOffset = any ? std::min(anchor, caret) : 0;
+        *endOffset = any ? std::max(anchor, caret) : 0;
     }
     void addSelection(int startOffset, int endOffset) override { Select(startOffset, endOffset); }
     void setSelection(int, int startOffset, int endOffset) override {
         Select(startOffset, endOffset);
     }
     void removeSelection(int) override {
-        QTextCursor cursor = Box()->textCursor();
-        cursor.clearSelection();
-        Box()->setTextCursor(cursor);
+        Box()->SetSelection(Box()->CaretPosition(), Box()->CaretPosition());
     }
     QRect characterRect(int offset) const override {
         if (offset < 0 || offset > characterCount())
@@ -75,12 +73,10 @@ public:
         return QRect(Box()->viewport()->mapToGlobal(place.topLeft()), place.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return Box()->cursorForPosition(Box()->viewport()->mapFromGlobal(point)).position();
+        return Box()->PositionAt(Box()->viewport()->mapFromGlobal(point));
     }
     void scrollToSubstring(int startIndex, int) override {
-        QTextCursor cursor(Box()->document());
-        cursor.setPosition(Clamp(startIndex));
-        const QRect place = Box()->cursorRect(cursor);
+        const QRect place = Box()->cursorRect(Clamp(startIndex));
         Box()->horizontalScrollBar()->setValue(Box()->horizontalScrollBar()->value() +
                                                place.left());
     }
@@ -91,8 +87,7 @@ public:
         return QString();
     }
 
-    // Editing, through the box's document: its formatting and automatic result follow as for
-    // typed text.
+    // Editing, through the box: its automatic result follows as for typed text.
     void deleteText(int startOffset, int endOffset) override {
         replaceText(startOffset, endOffset, QString());
     }
@@ -108,17 +103,8 @@ private:
     FormulaBox* Box() const { return static_cast<FormulaBox*>(widget()); }
     QString Plain() const { return Box()->toPlainText(); }
     int Clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
-    QRect CaretAt(int offset) const {
-        QTextCursor cursor(Box()->document());
-        cursor.setPosition(Clamp(offset));
-        return Box()->cursorRect(cursor);
-    }
-    void Select(int anchor, int position) {
-        QTextCursor cursor(Box()->document());
-        cursor.setPosition(Clamp(anchor));
-        cursor.setPosition(Clamp(position), QTextCursor::KeepAnchor);
-        Box()->setTextCursor(cursor);
-    }
+    QRect CaretAt(int offset) const { return Box()->cursorRect(Clamp(offset)); }
+    void Select(int anchor, int position) { Box()->SetSelection(Clamp(anchor), Clamp(position)); }
 };
 
 QAccessibleInterface* FormulaBoxFactory(const QString&, QObject* object) {

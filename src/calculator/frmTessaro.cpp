@@ -1,7 +1,6 @@
 #include "calculator/frmTessaro.h"
 
 #include "calculator/FormatArmed.h"
-#include "calculator/FormatFormula.h"
 #include "calculator/FormulaBox.h"
 #include "calculator/FormulaBoxAccessible.h"
 #include "calculator/FormulaText.h"
@@ -27,7 +26,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
-#include <QTextCursor>
 
 namespace tessaro {
 
@@ -169,7 +167,7 @@ void frmTessaro::BuildControls(QWidget* surface) {
         tracked->installEventFilter(this);
     }
 
-    connect(rtbVzorec, &QTextEdit::textChanged, this, &frmTessaro::rtbVzorec_Change);
+    connect(rtbVzorec, &FormulaBox::textChanged, this, &frmTessaro::rtbVzorec_Change);
     connect(rtbVzorec, &FormulaBox::enterPressed, this, &frmTessaro::Calculate);
     connect(rtbVzorec, &FormulaBox::pointerMoved, this, &frmTessaro::rtbVzorec_PointerMoved);
     connect(Command1, &QPushButton::clicked, this, &frmTessaro::Calculate);
@@ -283,11 +281,8 @@ void frmTessaro::SetTopTwips(int twips) {
 void frmTessaro::FocusMe(QWidget* ctlName) {
     if (auto* line = qobject_cast<QLineEdit*>(ctlName)) {
         line->setSelection(0, static_cast<int>(line->text().size()));
-    } else if (auto* box = qobject_cast<QTextEdit*>(ctlName)) {
-        QTextCursor selection = box->textCursor();
-        selection.setPosition(0);
-        selection.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        box->setTextCursor(selection);
+    } else if (auto* box = qobject_cast<FormulaBox*>(ctlName)) {
+        box->selectAll();
     }
 }
 
@@ -304,9 +299,7 @@ bool frmTessaro::eventFilter(QObject* watched, QEvent* event) {
 
 void frmTessaro::rtbVzorec_Change() {
     if (!FormatArmed)
-        return; // the change raised by FormatFormula's own rewrite
-    FormatFormula(*rtbVzorec);
-    FormatArmed = true;
+        return; // raised while the window's controls are being created
     if (autoCalc_)
         Calculate();
     emit formulaChanged(rtbVzorec->toPlainText());

@@ -1,14 +1,14 @@
 #pragma once
 
 // The calculator window. frmTessaro owns the formula box (FormulaBox), the result box and the
-// picture buttons (PictureButton). Every change of the formula runs FormatFormula, guarded by
-// FormatArmed, and in automatic mode the calculation (FormulaText's CalculationFor: one
-// evaluation by the engine, with the classic or the standard weight table, gives the result
-// box's mass or "input error" and its tool tip, the composition or why and where the formula
-// failed). The box keeps the steps of its text that undo takes back (FormulaHistory). The app's
-// TableHost appends the periodic table's input to the formula and docks the window through the
-// public methods; its DetailsHost opens the formula details window and hands it every change of
-// the formula and of the weight table.
+// picture buttons (PictureButton). The box draws its counts as subscripts itself (FormulaLine);
+// once FormatArmed, every change of the formula runs in automatic mode the calculation
+// (FormulaText's CalculationFor: one evaluation by the engine, with the classic or the standard
+// weight table, gives the result box's mass or "input error" and its tool tip, the composition or
+// why and where the formula failed). The box keeps the steps of its text that undo takes back
+// (FormulaHistory). The app's TableHost appends the periodic table's input to the formula and docks
+// the window through the public methods; its DetailsHost opens the formula details window and hands
+// it every change of the formula and of the weight table.
 
 #include "engine/WeightEntries.h"
 

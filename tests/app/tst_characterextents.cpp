@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QStyle>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -77,7 +76,7 @@ private slots:
         QFETCH(QString, formula);
         app.calculator->SetFormulaText(formula);
         app.calculator->findChild<QAction*>("mnuCalculate")->trigger();
-        auto* formulaBox = app.calculator->findChild<QTextEdit*>("rtbVzorec");
+        auto* formulaBox = app.calculator->findChild<QWidget*>("rtbVzorec");
         formulaBox->setFocus();
         QTest::keyClick(formulaBox, Qt::Key_End);
         // No caret in the picture: only the characters are ink.

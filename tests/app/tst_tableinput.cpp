@@ -4,10 +4,10 @@
 #include <QColorDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextEdit>
 #include <QTimer>
 
 #include "AppFixture.h"
+#include "calculator/FormulaBox.h"
 #include "platform/Twips.h"
 
 using namespace tessaro;
@@ -140,10 +140,7 @@ private slots:
 
     void clickAppendsAtTheEndWhateverTheCaret() {
         app.calculator->SetFormulaText(QStringLiteral("H2SO4"));
-        auto* box = app.calculator->findChild<QTextEdit*>("rtbVzorec");
-        QTextCursor caret = box->textCursor();
-        caret.setPosition(1);
-        box->setTextCursor(caret);
+        app.calculator->findChild<FormulaBox*>("rtbVzorec")->SetSelection(1, 1);
         QTest::mouseClick(cmbElem(table, 7), Qt::LeftButton);
         QCOMPARE(app.calculator->FormulaText(), QStringLiteral("H2SO4O"));
     }

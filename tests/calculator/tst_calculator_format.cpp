@@ -1,18 +1,18 @@
-// The formula box's subscript formatting, read back from the document character by character.
+// The formula box's subscript formatting, read back from the box character by character.
 
 #include "calculator/DigitMarks.h"
-#include "calculator/FormatArmed.h"
 #include "calculator/FormatFormula.h"
 #include "calculator/FormulaBox.h"
 #include "calculator/VerticalOffset.h"
 #include "platform/RegisterFonts.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextCursor>
-#include <QTextDocument>
 
 using namespace tessaro;
 
@@ -24,10 +24,8 @@ private:
 
     // Point size and vertical offset in twips of the character at 0-based index i.
     std::pair<qreal, int> LookOf(int i) const {
-        QTextCursor cursor(box->document());
-        cursor.setPosition(i + 1);
-        const QTextCharFormat format = cursor.charFormat();
-        QFont font = box->document()->defaultFont();
+        const QTextCharFormat format = box->CharacterFormat(i);
+        QFont font = box->font();
         if (format.hasProperty(QTextFormat::FontPointSize))
             font.setPointSizeF(format.fontPointSize());
         return {font.pointSizeF(), TwipsForBaselinePercent(font, format.baselineOffset())};
@@ -40,7 +38,6 @@ private slots:
         box = new FormulaBox;
         box->setFont(QFont(QStringLiteral("Arial"), 9));
         box->resize(225, 24);
-        FormatArmed = true;
     }
 
     void cleanup() { delete box; }
@@ -77,8 +74,6 @@ private slots:
         QFETCH(QString, formula);
         QFETCH(QString, looks);
         box->setPlainText(formula);
-        FormatFormula(*box);
-        QCOMPARE(FormatArmed, false);
         QCOMPARE(box->toPlainText(), formula);
         for (int i = 0; i < looks.size(); ++i) {
             const bool lowered = looks[i] == u'L';
@@ -102,32 +97,26 @@ private slots:
                                                  << "lowered";
     }
 
-    // Whatever look characters had before, from typing after a count or a paste, only the
-    // formula's own remains.
+    // Whatever look pasted characters had where they were copied, only the formula's own
+    // remains.
     void earlierLooksAreReplaced() {
         QFETCH(QString, formula);
         QFETCH(QString, looks);
         QFETCH(QString, earlier);
-        box->setPlainText(formula);
-        QTextCharFormat look;
-        look.setFontPointSize(earlier == u"bold" ? 20.0 : 8.0);
-        if (earlier == u"bold")
-            look.setFontWeight(QFont::Bold);
-        else
-            look.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-        QTextCursor all(box->document());
-        all.select(QTextCursor::Document);
-        all.setCharFormat(look);
-        FormatFormula(*box);
+        auto* copied = new QMimeData;
+        copied->setHtml(earlier == u"bold"
+                            ? QStringLiteral("<b style='font-size:20pt'>%1</b>").arg(formula)
+                            : QStringLiteral("<sub style='font-size:8pt'>%1</sub>").arg(formula));
+        copied->setText(formula);
+        QApplication::clipboard()->setMimeData(copied);
+        box->paste();
         QCOMPARE(box->toPlainText(), formula);
         for (int i = 0; i < looks.size(); ++i) {
             const bool lowered = looks[i] == u'L';
             const std::pair<qreal, int> expected{lowered ? 8.0 : 9.0, lowered ? -50 : 0};
             QVERIFY2(LookOf(i) == expected, qPrintable(QStringLiteral("character %1").arg(i)));
-            QTextCursor at(box->document());
-            at.setPosition(i + 1);
-            QVERIFY(!at.charFormat().hasProperty(QTextFormat::FontWeight));
-            QVERIFY(!at.charFormat().hasProperty(QTextFormat::TextVerticalAlignment));
+            QVERIFY(!box->CharacterFormat(i).hasProperty(QTextFormat::FontWeight));
+            QVERIFY(!box->CharacterFormat(i).hasProperty(QTextFormat::TextVerticalAlignment));
         }
     }
 
@@ -135,7 +124,6 @@ private slots:
     void coefficientKeepsItsSizeInALargerBox() {
         box->setFont(QFont(QStringLiteral("Arial"), 12));
         box->setPlainText(QStringLiteral("2H2O"));
-        FormatFormula(*box);
         QCOMPARE(LookOf(0), std::make_pair(9.0, 0));
         QCOMPARE(LookOf(1).first, 12.0);
         QCOMPARE(LookOf(2).first, 8.0);
@@ -150,13 +138,13 @@ private slots:
         QVERIFY(BuildDigitMarks(u"H2,x5,H2") == expected);
     }
 
-    void letterTypedAfterLoweredCountIsNormal() {
+    // Put in by an assistive technology's insert rather than by a key, a letter after a count
+    // is a letter all the same.
+    void letterInsertedAfterLoweredCountIsNormal() {
         box->setPlainText(QStringLiteral("H2"));
-        FormatFormula(*box);
         box->moveCursor(QTextCursor::End);
-        box->textCursor().insertText(QStringLiteral("O")); // as a text box types it
-        QCOMPARE(LookOf(2).first, 8.0); // the box gave the O the format of the count before it
-        FormatFormula(*box);
+        box->insertPlainText(QStringLiteral("O"));
+        QCOMPARE(LookOf(1), std::make_pair(8.0, -50));
         QCOMPARE(LookOf(2), std::make_pair(9.0, 0));
     }
 
@@ -178,11 +166,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, looks);
         box->setPlainText(before);
-        FormatFormula(*box);
-        QTextCursor place = box->textCursor();
-        place.setPosition(caret);
-        box->setTextCursor(place);
-        QSignalSpy moved(box, &QTextEdit::cursorPositionChanged);
+        box->SetSelection(caret, caret);
+        QSignalSpy moved(box, &FormulaBox::cursorPositionChanged);
         if (key == Qt::Key_O)
             QTest::keyClick(box, 'O');
         else
@@ -210,48 +195,37 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, typed);
         box->setPlainText(before);
-        QTextCursor cursor = box->textCursor();
-        cursor.setPosition(caret);
-        box->setTextCursor(cursor);
+        box->SetSelection(caret, caret);
         QTest::keyClicks(box, typed);
-        FormatFormula(*box);
-        QCOMPARE(box->textCursor().position(), caret + 1);
-        QVERIFY(!box->textCursor().hasSelection());
+        QCOMPARE(box->CaretPosition(), caret + 1);
+        QVERIFY(!box->HasSelection());
     }
 
-    void rewriteRaisesChangesOnlyWhileDisarmed_data() {
+    void lookRaisesNoChangeOfItsOwn_data() {
         QTest::addColumn<QString>("formula");
-        QTest::addColumn<bool>("drawingSuspended");
-        QTest::newRow("with counts") << "CuSO4.5H2O" << true;
-        QTest::newRow("without counts") << "NaCl" << false;
+        QTest::newRow("with counts") << "CuSO4.5H2O";
+        QTest::newRow("without counts") << "NaCl";
     }
 
-    void rewriteRaisesChangesOnlyWhileDisarmed() {
+    // A new text is one change: its counts get their look without a change of their own, which
+    // the window would take for another formula to calculate.
+    void lookRaisesNoChangeOfItsOwn() {
         QFETCH(QString, formula);
-        QFETCH(bool, drawingSuspended);
+        QSignalSpy changes(box, &FormulaBox::textChanged);
         box->setPlainText(formula);
-        int changes = 0;
-        connect(box, &QTextEdit::textChanged, this, [&] {
-            ++changes;
-            QCOMPARE(FormatArmed, false);
-            QCOMPARE(box->updatesEnabled(), !drawingSuspended);
-        });
-        FormatFormula(*box);
-        QVERIFY(changes > 0);
-        QVERIFY(box->updatesEnabled());
+        QCOMPARE(changes.count(), 1);
+        QTest::keyClick(box, Qt::Key_2);
+        QCOMPARE(changes.count(), 2);
     }
 
     // At 96 DPI 50 twips are 3.3 pixels: the lowered 2 of H2 must sit that far below the H.
     void loweredCountIsDrawnFiftyTwipsDown() {
         box->setPlainText(QStringLiteral("H2"));
-        FormatFormula(*box);
-        QImage image(60, 40, QImage::Format_RGB32);
+        QImage image(60, 24, QImage::Format_RGB32);
         image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            box->document()->drawContents(&painter);
-        }
-        const int hWidth = QFontMetrics(box->document()->defaultFont()).horizontalAdvance(u'H');
+        box->viewport()->render(&image);
+        // The H starts one pixel in, after the box's margin.
+        const int hWidth = QFontMetrics(box->font()).horizontalAdvance(u'H') + 1;
         auto lowestInk = [&](int from, int to) {
             for (int y = image.height() - 1; y >= 0; --y)
                 for (int x = from; x < to; ++x)

@@ -26,7 +26,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
-#include <QTextCursor>
 #include <memory>
 
 using namespace tessaro;
@@ -47,17 +46,14 @@ private:
         const QString text = Box()->toPlainText();
         QString shown;
         for (int i = 0; i < text.size(); ++i) {
-            QTextCursor after(Box()->document());
-            after.setPosition(i + 1);
-            const bool lowered = after.charFormat().fontPointSize() == LoweredPointSize;
+            const bool lowered = Box()->CharacterFormat(i).fontPointSize() == LoweredPointSize;
             shown += lowered && text[i].isDigit() ? QChar(0x2080 + text[i].digitValue()) : text[i];
         }
-        const QTextCursor caret = Box()->textCursor();
         shown += u'|';
-        if (caret.hasSelection())
-            shown += QStringLiteral("%1:%2").arg(caret.anchor()).arg(caret.position());
+        if (Box()->HasSelection())
+            shown += QStringLiteral("%1:%2").arg(Box()->Anchor()).arg(Box()->CaretPosition());
         else
-            shown += QString::number(caret.position());
+            shown += QString::number(Box()->CaretPosition());
         return shown;
     }
 
@@ -98,15 +94,10 @@ private:
         } else if (verb == u"pause") {
             clock += what.toULongLong();
         } else if (verb == u"click") {
-            QTextCursor place(Box()->document());
-            place.setPosition(what.toInt());
             QTest::mouseClick(Box()->viewport(), Qt::LeftButton, {},
-                              Box()->cursorRect(place).center());
+                              Box()->cursorRect(what.toInt()).center());
         } else if (verb == u"select") {
-            QTextCursor selection(Box()->document());
-            selection.setPosition(what.section(u' ', 0, 0).toInt());
-            selection.setPosition(what.section(u' ', 1, 1).toInt(), QTextCursor::KeepAnchor);
-            Box()->setTextCursor(selection);
+            Box()->SetSelection(what.section(u' ', 0, 0).toInt(), what.section(u' ', 1, 1).toInt());
         } else if (verb == u"paste") {
             QApplication::clipboard()->setText(what);
             QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);

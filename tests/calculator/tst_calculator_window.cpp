@@ -113,18 +113,16 @@ private slots:
     void calculationFollowsTheNestedChanges() {
         SetAuto(true);
         QStringList log;
-        connect(Box(), &QTextEdit::textChanged, this,
+        connect(Box(), &FormulaBox::textChanged, this,
                 [&] { log << QStringLiteral("change armed=%1").arg(FormatArmed); });
         connect(Result(), &QLineEdit::textChanged, this, [&](const QString& text) {
             log << QStringLiteral("result %1 armed=%2").arg(text).arg(FormatArmed);
         });
         window->SetFormulaText(QStringLiteral("H2O"));
-        // The rewrite's own changes come first and are ignored, then one calculation, then the
-        // end of the outer change.
-        QVERIFY(log.size() >= 3);
-        QCOMPARE(log.takeLast(), QStringLiteral("change armed=1"));
-        QCOMPARE(log.takeLast(), QStringLiteral("result 18.01534 armed=1"));
-        QCOMPARE(log.count(QStringLiteral("change armed=0")), log.size());
+        // One change, armed, and inside it one calculation: the look needs no change of its own.
+        const QStringList expected{QStringLiteral("result 18.01534 armed=1"),
+                                   QStringLiteral("change armed=1")};
+        QCOMPARE(log, expected);
     }
 
     void tableWritesAreHandledBeforeTheyReturn() {
@@ -469,9 +467,7 @@ private slots:
         Box()->setFocus();
         QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Box()->toPlainText(), QStringLiteral("Fe2O3"));
-        QTextCursor first(Box()->document());
-        first.setPosition(1);
-        QVERIFY(!first.charFormat().hasProperty(QTextFormat::FontPointSize));
+        QVERIFY(!Box()->CharacterFormat(0).hasProperty(QTextFormat::FontPointSize));
     }
 
     void copiedFormulaArrivesPlain_data() {
@@ -509,11 +505,9 @@ private slots:
         }
         QFETCH(QString, expected);
         QCOMPARE(Box()->toPlainText(), expected);
-        QCOMPARE(Box()->textCursor().position(), expected.size());
+        QCOMPARE(Box()->CaretPosition(), expected.size());
         QCOMPARE(Result()->text(), QStringLiteral("249.6783"));
-        QTextCursor four(Box()->document());
-        four.setPosition(5);
-        QCOMPARE(four.charFormat().fontPointSize(), 8.0); // the 4 is a lowered count
+        QCOMPARE(Box()->CharacterFormat(4).fontPointSize(), 8.0); // the 4 is a lowered count
     }
 
     void typedSubscriptBecomesADigit() {
@@ -522,7 +516,7 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, Box(), Qt::Key_unknown, u"\u2082"_qs, Qt::NoModifier);
         QTest::keyClicks(Box(), QStringLiteral("O"));
         QCOMPARE(Box()->toPlainText(), QStringLiteral("H2O"));
-        QCOMPARE(Box()->textCursor().position(), 3);
+        QCOMPARE(Box()->CaretPosition(), 3);
         QCOMPARE(Result()->text(), QStringLiteral("18.01534"));
     }
 
@@ -569,7 +563,7 @@ private slots:
                                     Qt::NoModifier);
         }
         QCOMPARE(Box()->toPlainText(), shown);
-        QCOMPARE(Box()->textCursor().position(), shown.size());
+        QCOMPARE(Box()->CaretPosition(), shown.size());
         QCOMPARE(Result()->text(), result);
     }
 
@@ -626,10 +620,7 @@ private slots:
         QFETCH(bool, cut);
         SetAuto(true);
         window->SetFormulaText(before);
-        QTextCursor selection = Box()->textCursor();
-        selection.setPosition(anchor);
-        selection.setPosition(caret, QTextCursor::KeepAnchor);
-        Box()->setTextCursor(selection);
+        Box()->SetSelection(anchor, caret);
         const QString text = QStringLiteral("CuSO4.5H2O").repeated(pasted / 10 + 1).left(pasted);
         QSignalSpy cuts(Box(), &FormulaBox::inputCut);
         const int start = std::min(caret, anchor);
@@ -660,7 +651,7 @@ private slots:
         const QString expected = before.left(start) + text.left(inserted) + before.mid(end);
         QCOMPARE(Box()->toPlainText().size(), expected.size());
         QVERIFY(Box()->toPlainText() == expected);
-        QCOMPARE(Box()->textCursor().position(), start + inserted);
+        QCOMPARE(Box()->CaretPosition(), start + inserted);
         QCOMPARE(cuts.count(), cut ? 1 : 0);
         QCOMPARE(Result()->text(),
                  QString::fromStdString(basTestChem::ResultText(
@@ -731,9 +722,7 @@ private slots:
         SetAuto(true);
         window->SetFormulaText(before);
         Box()->setFocus();
-        QTextCursor place = Box()->textCursor();
-        place.setPosition(caret);
-        Box()->setTextCursor(place);
+        Box()->SetSelection(caret, caret);
         QApplication::clipboard()->setText(QStringLiteral("."));
         const HeardChanges listener(Box());
         if (key < 128)
@@ -746,16 +735,13 @@ private slots:
         QCOMPARE(listener.Lines(), QStringList{heard});
     }
 
-    // The box keeps the reports of Qt's text control off: a change of look alone is heard as
-    // nothing, where the control would tell of the whole formula written again.
+    // A change of look alone is heard as nothing, never as the whole formula written again.
     void changedLookIsNotHeard() {
         window->SetFormulaText(QStringLiteral("CuSO4.5H2O"));
         const HeardChanges listener(Box());
-        QTextCursor all(Box()->document());
-        all.select(QTextCursor::Document);
-        QTextCharFormat bold;
-        bold.setFontWeight(QFont::Bold);
-        all.mergeCharFormat(bold);
+        QFont bold = Box()->font();
+        bold.setBold(true);
+        Box()->setFont(bold);
         QCOMPARE(Box()->toPlainText(), QStringLiteral("CuSO4.5H2O"));
         QCOMPARE(listener.Lines(), QStringList());
     }
@@ -897,14 +883,16 @@ private slots:
 
     void formulaLineFitsTheBox() {
         window->SetFormulaText(QStringLiteral("CuSO4.5H2O"));
-        QVERIFY(Box()->document()->size().height() <= Box()->viewport()->height());
+        // The line with its margin of one pixel above and below.
+        const QRect line = Box()->cursorRect();
+        QVERIFY(line.top() + line.height() + 1 <= Box()->viewport()->height());
     }
 
     void focusMeSelectsTheWholeText() {
         window->SetFormulaText(QStringLiteral("NaCl"));
         window->FocusMe(Box());
-        QCOMPARE(Box()->textCursor().selectedText(), QStringLiteral("NaCl"));
-        QCOMPARE(Box()->textCursor().anchor(), 0);
+        QCOMPARE(Box()->SelectedText(), QStringLiteral("NaCl"));
+        QCOMPARE(Box()->Anchor(), 0);
     }
 };
 
