@@ -847,14 +847,9 @@ void FormulaBox::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+// Entering is the first move: the same text is taken and the drop caret shown the same way.
 void FormulaBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (readOnly_ || !event->mimeData()->hasText()) {
-        event->ignore();
-        return;
-    }
-    dropCaret_ = PositionAt(event->position().toPoint());
-    viewport()->update();
-    event->acceptProposedAction();
+    dragMoveEvent(event);
 }
 
 void FormulaBox::dragMoveEvent(QDragMoveEvent* event) {
