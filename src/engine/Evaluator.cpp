@@ -7,20 +7,31 @@
 #include "engine/WeightTable.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 // Marks the failure texts for the windows' translations, which find them by this name; the engine
 // and the command line keep them English.
 #define QT_TRANSLATE_NOOP(context, text) text
 
-// The scan makes one atom per matched symbol and one opening and one closing per bracket,
-// coefficient or group. No opening encloses an atom before it, so the atoms before the first one
-// are summed as they are read (most formulas have none) and only the later ones are kept. Each
-// closing is paired as it is made with the nearest unpaired opening before it, a stack; a
-// coefficient's or group's closing, made at its start, pairs with its own opening. Multipliers.h
-// then applies the pairs in that order to the atoms inside each, and the sum goes on over them in
-// position order; a product or sum out of range leaves an infinity that the last test catches.
+// One scan reads the formula from left to right and sums the atoms in position order as their
+// counts become final. A leading coefficient or a group multiplies the atoms from its number up
+// to the next group mark; groups never overlap, and a group's pair is made before any bracket
+// pair around its atoms, so its multiplier is applied to each atom as it is read. Brackets pair
+// each closing with the nearest unpaired opening (a stack); the atoms inside brackets wait until
+// the outermost pair closes, when Multipliers.h applies the pairs in the order they were made and
+// the waiting atoms join the sum. An atom outside every bracket is final when it is read.
+//
+// A failure of the scan ends it at once. After it, the faults found on the way are reported in
+// this order: the bracket fault first in the text; a count out of range, at the first pair in
+// pairing order whose product left single precision; a pair with no atom inside, the first in
+// pairing order; a sum out of range; a total of 0 or below.
 
 namespace tessaro::basTestChem {
 
@@ -37,48 +48,115 @@ namespace {
 
 using detail::Pair;
 
-/// An opening bracket, coefficient or group not yet paired.
+/// An opening bracket not yet paired.
 struct Opening {
     int position;
-    int atom; // the atoms kept before it was made
+    int atom; // the atoms waiting when it was read
 };
 
-// A group's end lies ahead of the scan when it is paired; its atoms are counted after the scan.
-constexpr int AtomsNotYetKnown = -1;
-
-// Atoms are kept as parallel arrays so that a pair's multiplier runs over contiguous counts.
+// The atoms waiting for their brackets' multipliers, as parallel arrays so that a pair's
+// multiplier runs over contiguous counts; with every atom kept, all of them.
 struct Scratch {
     detail::ScratchArray<int> atomPosition;
     detail::ScratchArray<float> atomWeight;
     detail::ScratchArray<float> atomCount;
     detail::ScratchArray<Pair> pairs;
     detail::ScratchArray<Opening> openStack;
+
+    void Clear() noexcept {
+        atomPosition.Clear();
+        atomWeight.Clear();
+        atomCount.Clear();
+        pairs.Clear();
+        openStack.Clear();
+    }
 };
 
-Evaluation Fail(Failure failure, int position) noexcept {
-    return {0.0f, failure, position};
+Scratch& ClearedScratch() noexcept {
+    thread_local Scratch scratch;
+    scratch.Clear();
+    return scratch;
 }
+
+// The outcome in the form it is returned in. The weight and the failure share one register; built
+// field by field, the compiler stores them apart and reads them back as one, which the processor
+// cannot forward from its store buffer and waits out (a fifth of an evaluation's time). Stored
+// as one word, they are forwarded at once.
+Evaluation Outcome(float weight, Failure failure, int position) noexcept {
+    static_assert(offsetof(Evaluation, weight) == 0 && offsetof(Evaluation, failure) == 4 &&
+                  sizeof(Failure) == 4 && std::endian::native == std::endian::little &&
+                  std::is_trivially_copyable_v<Evaluation>);
+    const std::uint64_t word = std::bit_cast<std::uint32_t>(weight) |
+                               std::uint64_t{static_cast<std::uint32_t>(failure)} << 32;
+    Evaluation evaluation;
+    std::memcpy(static_cast<void*>(&evaluation), &word, sizeof word);
+    evaluation.position = position;
+    return evaluation;
+}
+
+Evaluation Fail(Failure failure, int position) noexcept {
+    return Outcome(0.0f, failure, position);
+}
+
+bool IsFinite(float value) noexcept {
+    return (std::bit_cast<std::uint32_t>(value) & 0x7f800000u) != 0x7f800000u;
+}
+
+// Larger than the place of any pair.
+constexpr int NoPair = std::numeric_limits<int>::max();
 
 class Scan {
 public:
-    /// keepAll keeps every atom, also those before the first mark; set gives the atoms' weights.
-    Scan(std::string_view text, Scratch& scratch, bool keepAll, WeightSet set) noexcept
-        : text_(text), n_(static_cast<int>(text.size())), s_(scratch), keeping_(keepAll),
-          set_(set) {}
+    /// keepAll keeps every atom with its final count in the scratch arrays; set gives the atoms'
+    /// weights.
+    Scan(std::string_view text, bool keepAll, WeightSet set) noexcept
+        : text_(text), n_(static_cast<int>(text.size())), set_(set), keepAll_(keepAll) {
+        if (keepAll)
+            s_ = &ClearedScratch();
+    }
 
-    /// Fills atoms and marks; Failure::None when every character was accepted.
     Evaluation Run() noexcept {
+        // The outcome is put together from plain values on every path, so that it is returned
+        // in registers rather than read back from pieces just stored.
+        Failure failure = Failure::None;
+        int position = 0;
+        if (!Read()) {
+            failure = failure_;
+            position = failedAt_;
+        } else if (EndGroup(); BracketFault(failure, position)) {
+        } else if (overflowOrder_ != NoPair) {
+            failure = Failure::SumOutOfRange;
+            position = overflowAt_;
+        } else if (unusedOrder_ != NoPair) {
+            failure = Failure::EnclosesNoAtom;
+            position = unusedAt_;
+        } else if (!IsFinite(sum_)) {
+            failure = Failure::SumOutOfRange;
+        } else if (!(sum_ > 0.0f)) {
+            return Outcome(sum_, sawAtom_ ? Failure::NotPositive : Failure::NoAtom, 0);
+        } else {
+            return Outcome(sum_, Failure::None, 0);
+        }
+        return Fail(failure, position);
+    }
+
+    /// The kept atoms, with every atom kept.
+    const Scratch& Kept() const noexcept { return *s_; }
+
+private:
+    // Reads every character; false, with the failure set, at the first that is not accepted.
+    bool Read() noexcept {
         int p = 1;
         while (p <= n_) {
             const char c = At(p);
             if (c >= 'A' && c <= 'Z') {
                 if (!Atom(p))
-                    return failure_;
+                    return false;
             } else if (IsDigit(c)) {
                 // At p = 1 a leading coefficient; later a digit that no number took does nothing.
                 if (p == 1) {
                     if (!Group(0, p))
-                        return failure_;
+                        return false;
                 } else {
                     ++p;
                 }
@@ -90,100 +168,71 @@ public:
             } else if (c == ')' || c == ']' || c == '}') {
                 const CountRead multiplier = ReadCount(text_, p, true);
                 if (!Accept(multiplier))
-                    return failure_;
-                Close(p, multiplier.value, KeptAtoms());
+                    return false;
+                Close(p, multiplier.value);
                 p = multiplier.next;
             } else if (IsGroupMark(c)) {
                 if (p < n_ && IsDigit(At(p + 1))) {
                     if (!Group(p, p))
-                        return failure_;
+                        return false;
                 } else {
                     ++p; // a lone space, point or x is ignored
                 }
             } else if (c >= 'a' && c <= 'z') {
                 // After a capital read as a one-letter symbol, the two letters make no symbol.
                 if (p > 1 && At(p - 1) >= 'A' && At(p - 1) <= 'Z')
-                    return Fail(Failure::UnknownSymbol, p - 1);
-                return Fail(Failure::LowerCase, p);
+                    return Stop(Failure::UnknownSymbol, p - 1);
+                return Stop(Failure::LowerCase, p);
             } else {
-                return Fail(Failure::UnknownCharacter, p);
+                return Stop(Failure::UnknownCharacter, p);
             }
         }
-        return {};
+        return true;
     }
 
-    /// The sum of the atoms that were not kept.
-    float Sum() const noexcept { return sum_; }
-
-    /// Whether any symbol was read.
-    bool SawAtom() const noexcept { return sawAtom_; }
-
-    /// Whether any bracket, coefficient or group was read, which leaves pairs to apply.
-    bool Marked() const noexcept { return marked_; }
-
-    /// Of the bracket faults, the one that comes first in the text: a closing bracket with
-    /// nothing open before it, an opening one left open, or an empty pair.
-    Evaluation BracketFault() const noexcept {
-        Evaluation first;
-        const auto consider = [&first](Failure failure, int position) {
-            if (first.failure == Failure::None || position < first.position)
-                first = Fail(failure, position);
-        };
-        if (unopened_ != 0)
-            consider(Failure::ClosingWithoutOpening, unopened_);
-        if (!s_.openStack.Empty())
-            consider(Failure::OpeningWithoutClosing, s_.openStack.Front().position);
-        for (const Pair& pair : s_.pairs) {
-            if (pair.opening == pair.closing - 1)
-                consider(Failure::EmptyBrackets, pair.opening);
-        }
-        return first;
-    }
-
-    /// Counts the atoms of the groups, whose ends lay ahead when they were paired.
-    void EndGroups() noexcept {
-        if (!groups_)
-            return;
-        for (Pair& pair : s_.pairs) {
-            if (pair.endAtom == AtomsNotYetKnown)
-                pair.endAtom = static_cast<int>(
-                    std::lower_bound(s_.atomPosition.begin(), s_.atomPosition.end(), pair.closing) -
-                    s_.atomPosition.begin());
-        }
-    }
-
-private:
     char At(int p) const noexcept { return text_[static_cast<std::size_t>(p - 1)]; }
 
     // A symbol at p and its count; p moves past both.
     bool Atom(int& p) noexcept {
         const SymbolMatch symbol = MatchSymbol(text_, p, set_);
         if (!symbol.matched) {
-            failure_ = Fail(Failure::UnknownSymbol, p);
-            return false;
+            return Stop(Failure::UnknownSymbol, p);
         }
         sawAtom_ = true;
-        const CountRead count = ReadCount(text_, p, symbol.length == 1);
-        if (!Accept(count))
+        const CountRead read = ReadCount(text_, p, symbol.length == 1);
+        if (!Accept(read))
             return false;
-        if (keeping_) {
-            s_.atomPosition.Append(p);
-            s_.atomWeight.Append(symbol.weight);
-            s_.atomCount.Append(count.value);
-        } else {
-            const float product = symbol.weight * count.value;
-            sum_ = sum_ + product;
+        float count = read.value;
+        if (p < groupEnd_) {
+            count = count * groupMultiplier_;
+            groupHasAtom_ = true;
+            if (!IsFinite(count))
+                NoteOverflow(groupOrder_, groupEnd_ <= n_ ? groupEnd_ : groupMark_);
         }
-        p = count.next;
+        if (depth_ == 0 && !keepAll_) {
+            const float product = symbol.weight * count;
+            sum_ = sum_ + product;
+        } else {
+            s_->atomPosition.Append(p);
+            s_->atomWeight.Append(symbol.weight);
+            s_->atomCount.Append(count);
+            if (depth_ == 0)
+                SumWaiting();
+        }
+        p = read.next;
         return true;
+    }
+
+    // Notes why the scan stops; false.
+    bool Stop(Failure failure, int position) noexcept {
+        failure_ = failure;
+        failedAt_ = position;
+        return false;
     }
 
     // False, with the failure set, when the number could not be read.
     bool Accept(const CountRead& number) noexcept {
-        if (number.failure == Failure::None)
-            return true;
-        failure_ = Fail(number.failure, number.position);
-        return false;
+        return number.failure == Failure::None || Stop(number.failure, number.position);
     }
 
     // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark;
@@ -193,119 +242,173 @@ private:
         const int mark = coefficient ? 1 : p;
         const int afterDigit = p + 2;
         if (afterDigit <= n_ && IsBracket(At(afterDigit))) {
-            failure_ = Fail(coefficient ? Failure::BracketAfterCoefficient
-                                        : Failure::BracketAfterGroupNumber,
-                            afterDigit);
-            return false;
+            return Stop(coefficient ? Failure::BracketAfterCoefficient
+                                    : Failure::BracketAfterGroupNumber,
+                        afterDigit);
         }
         const CountRead multiplier = ReadCount(text_, p, true);
         if (!Accept(multiplier))
             return false;
         next = multiplier.next;
         // A number at the end of the text, or ended at once by the next group mark, has no atom
-        // to multiply: the pairs of such groups would enclose nothing.
+        // to multiply.
         if (next > n_) {
-            failure_ = Fail(Failure::EnclosesNoAtom, mark);
-            return false;
+            return Stop(Failure::EnclosesNoAtom, mark);
         }
         if (IsGroupMark(At(next))) {
-            failure_ = Fail(
-                coefficient ? Failure::MarkAfterCoefficient : Failure::MarkAfterGroupNumber, next);
-            return false;
+            return Stop(coefficient ? Failure::MarkAfterCoefficient : Failure::MarkAfterGroupNumber,
+                        next);
         }
-        // Nothing opens between a group's start and its end's pairing: they pair with each other.
-        Open(mark);
-        Close(FindGroupEnd(text_, next - 1), multiplier.value, AtomsNotYetKnown);
-        groups_ = true;
+        // The mark that starts this group ended the one before it.
+        EndGroup();
+        groupMark_ = mark;
+        groupEnd_ = FindGroupEnd(text_, next - 1);
+        groupMultiplier_ = multiplier.value;
+        groupOrder_ = pairsMade_++;
+        groupHasAtom_ = false;
         return true;
     }
 
-    int KeptAtoms() const noexcept { return static_cast<int>(s_.atomCount.Size()); }
-
-    // From the first bracket, coefficient or group on, atoms are kept for their multipliers.
-    void Open(int position) {
-        s_.openStack.Append({position, KeptAtoms()});
-        keeping_ = marked_ = true;
+    // The group before the next one, or the last one at the end of the text.
+    void EndGroup() noexcept {
+        if (groupMark_ != 0 && !groupHasAtom_)
+            NoteUnused(groupOrder_, groupMark_);
     }
 
-    // Pairs a closing with the nearest unpaired opening before it; endAtom: the atoms before it.
-    void Close(int position, float multiplier, int endAtom) {
-        keeping_ = marked_ = true;
-        if (s_.openStack.Empty()) {
+    void Open(int position) {
+        if (s_ == nullptr)
+            s_ = &ClearedScratch();
+        s_->openStack.Append({position, static_cast<int>(s_->atomCount.Size())});
+        ++depth_;
+    }
+
+    // Pairs a closing with the nearest unpaired opening before it.
+    void Close(int position, float multiplier) {
+        if (depth_ == 0) {
             unopened_ = unopened_ == 0 ? position : unopened_;
             return;
         }
-        const Opening& opening = s_.openStack.Back();
-        s_.pairs.Append({opening.position, position, multiplier, opening.atom, endAtom});
-        s_.openStack.PopBack();
+        const Opening opening = s_->openStack.Back();
+        s_->openStack.PopBack();
+        --depth_;
+        const int order = pairsMade_++;
+        if (opening.position == position - 1 && emptyAt_ == 0)
+            emptyAt_ = opening.position;
+        const int atoms = static_cast<int>(s_->atomCount.Size());
+        if (opening.atom == atoms)
+            NoteUnused(order, opening.position);
+        else if (multiplier != 1.0f)
+            s_->pairs.Append(
+                {multiplier, opening.atom - waitingFrom_, atoms - waitingFrom_, position, order});
+        if (depth_ == 0)
+            SumWaiting();
+    }
+
+    // Applies the pairs to the atoms that waited for them, and adds those atoms to the sum.
+    void SumWaiting() noexcept {
+        const std::size_t from = static_cast<std::size_t>(waitingFrom_);
+        const std::span<float> counts = s_->atomCount.Span().subspan(from);
+        if (!s_->pairs.Empty()) {
+            const int overflow = detail::ApplyMultipliers(counts, s_->pairs.Span());
+            if (overflow >= 0) {
+                const Pair& pair = s_->pairs[static_cast<std::size_t>(overflow)];
+                NoteOverflow(pair.order, pair.closing);
+            }
+            s_->pairs.Clear();
+        }
+        for (std::size_t a = 0; a < counts.size(); ++a) {
+            const float product = s_->atomWeight[from + a] * counts[a];
+            sum_ = sum_ + product;
+        }
+        if (keepAll_) {
+            waitingFrom_ = static_cast<int>(s_->atomCount.Size());
+        } else {
+            s_->atomPosition.Clear();
+            s_->atomWeight.Clear();
+            s_->atomCount.Clear();
+        }
+    }
+
+    void NoteOverflow(int order, int position) noexcept {
+        if (order < overflowOrder_) {
+            overflowOrder_ = order;
+            overflowAt_ = position;
+        }
+    }
+
+    void NoteUnused(int order, int position) noexcept {
+        if (order < unusedOrder_) {
+            unusedOrder_ = order;
+            unusedAt_ = position;
+        }
+    }
+
+    /// Of the bracket faults, the one that comes first in the text: a closing bracket with
+    /// nothing open before it, an opening one left open, or an empty pair. False when none.
+    bool BracketFault(Failure& failure, int& position) const noexcept {
+        const auto consider = [&](Failure fault, int at) {
+            if (at != 0 && (failure == Failure::None || at < position)) {
+                failure = fault;
+                position = at;
+            }
+        };
+        consider(Failure::ClosingWithoutOpening, unopened_);
+        if (depth_ != 0)
+            consider(Failure::OpeningWithoutClosing, s_->openStack.Front().position);
+        consider(Failure::EmptyBrackets, emptyAt_);
+        return failure != Failure::None;
     }
 
     std::string_view text_;
     int n_;
-    Scratch& s_;
-    bool keeping_;
     WeightSet set_;
+    bool keepAll_;
+    Scratch* s_ = nullptr; // taken at the first bracket, or at once when every atom is kept
     float sum_ = 0.0f;
     bool sawAtom_ = false;
-    bool marked_ = false; // some bracket, coefficient or group was read
-    bool groups_ = false; // some pair is a group or coefficient
+    int depth_ = 0; // the brackets open
+    int pairsMade_ = 0;
+    // The group or leading coefficient that the scan is in or has last left: its mark, the
+    // position of the next group mark (0 before any group), its multiplier and place among the
+    // pairs, and whether an atom lay inside it.
+    int groupMark_ = 0;
+    int groupEnd_ = 0;
+    float groupMultiplier_ = 1.0f;
+    int groupOrder_ = 0;
+    bool groupHasAtom_ = false;
+    int waitingFrom_ = 0; // the first kept atom whose brackets have not all closed
     int unopened_ = 0;    // the first closing bracket with nothing open before it
-    Evaluation failure_;
+    int emptyAt_ = 0;     // the opening of the first empty pair of brackets
+    int overflowOrder_ = NoPair;
+    int overflowAt_ = 0;
+    int unusedOrder_ = NoPair;
+    int unusedAt_ = 0;
+    Failure failure_ = Failure::None; // why the scan stopped
+    int failedAt_ = 0;
 };
 
-Scratch& ClearedScratch() noexcept {
-    thread_local Scratch scratch;
-    scratch.atomPosition.Clear();
-    scratch.atomWeight.Clear();
-    scratch.atomCount.Clear();
-    scratch.pairs.Clear();
-    scratch.openStack.Clear();
-    return scratch;
-}
-
-Evaluation EvaluateInto(std::string_view formula, Scratch& s, bool keepAll,
-                        WeightSet set) noexcept {
-    if (formula.size() > static_cast<std::size_t>(MaxFormulaLength))
-        return Fail(Failure::TooLong, MaxFormulaLength + 1);
-
-    Scan scan(formula, s, keepAll, set);
-    if (const Evaluation scanned = scan.Run(); scanned.failure != Failure::None)
-        return scanned;
-    if (scan.Marked()) {
-        if (const Evaluation paired = scan.BracketFault(); paired.failure != Failure::None)
-            return paired;
-        scan.EndGroups();
-        if (const Evaluation applied = detail::ApplyMultipliers(s.atomCount.Span(), s.pairs.Span(),
-                                                                static_cast<int>(formula.size()));
-            applied.failure != Failure::None)
-            return applied;
-    }
-
-    float sum = scan.Sum();
-    for (std::size_t a = 0; a < s.atomCount.Size(); ++a) {
-        const float product = s.atomWeight[a] * s.atomCount[a];
-        sum = sum + product;
-    }
-    if (!std::isfinite(sum))
-        return Fail(Failure::SumOutOfRange, 0);
-    if (!(sum > 0.0f))
-        return {sum, scan.SawAtom() ? Failure::NotPositive : Failure::NoAtom, 0};
-    return {sum, Failure::None, 0};
+bool IsTooLong(std::string_view formula) noexcept {
+    return formula.size() > static_cast<std::size_t>(MaxFormulaLength);
 }
 
 } // namespace
 
 Evaluation Evaluate(std::string_view formula, WeightSet set) noexcept {
-    return EvaluateInto(formula, ClearedScratch(), false, set);
+    if (IsTooLong(formula))
+        return Fail(Failure::TooLong, MaxFormulaLength + 1);
+    return Scan(formula, false, set).Run();
 }
 
 Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms,
                                  WeightSet set) {
-    Scratch& s = ClearedScratch();
-    const Evaluation evaluation = EvaluateInto(formula, s, true, set);
     atoms.clear();
+    if (IsTooLong(formula))
+        return Fail(Failure::TooLong, MaxFormulaLength + 1);
+    Scan scan(formula, true, set);
+    const Evaluation evaluation = scan.Run();
     if (evaluation.failure != Failure::None)
         return evaluation;
+    const Scratch& s = scan.Kept();
     atoms.reserve(s.atomCount.Size());
     for (std::size_t a = 0; a < s.atomCount.Size(); ++a)
         atoms.push_back({s.atomPosition[a], s.atomWeight[a], s.atomCount[a]});

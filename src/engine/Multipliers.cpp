@@ -47,7 +47,7 @@ void ShareCounts(Scratch& s, std::span<const float> counts, std::span<const Pair
     s.boundary.assign(atoms + 1, 0);
     for (const Pair& pair : pairs) {
         s.boundary[static_cast<std::size_t>(pair.firstAtom)] = 1;
-        s.boundary[static_cast<std::size_t>(std::max(pair.firstAtom, pair.endAtom))] = 1;
+        s.boundary[static_cast<std::size_t>(pair.endAtom)] = 1;
     }
     // Atoms a < b share a segment when no run starts or ends at an index in (a, b].
     s.segmentOf.resize(atoms);
@@ -87,34 +87,19 @@ void ShareCounts(Scratch& s, std::span<const float> counts, std::span<const Pair
 
 } // namespace
 
-Evaluation ApplyMultipliers(std::span<float> counts, std::span<const Pair> pairs, int n) noexcept {
-    const auto atomRun = [](const Pair& pair) {
-        return std::pair{pair.firstAtom, std::max(pair.firstAtom, pair.endAtom)};
-    };
-
-    int unusedAt = 0;
+int ApplyMultipliers(std::span<float> counts, std::span<const Pair> pairs) noexcept {
     std::size_t work = 0;
-    for (const Pair& pair : pairs) {
-        const auto [first, last] = atomRun(pair);
-        if (first == last && unusedAt == 0)
-            unusedAt = std::max(pair.opening, 1);
-        if (pair.multiplier != 1.0f)
-            work += static_cast<std::size_t>(last - first);
-    }
-    const auto overflowAt = [n](const Pair& pair) {
-        return Evaluation{0.0f, Failure::SumOutOfRange,
-                          pair.closing <= n ? pair.closing : pair.opening};
-    };
-
+    for (const Pair& pair : pairs)
+        work += static_cast<std::size_t>(pair.endAtom - pair.firstAtom);
     const bool share = work > 32 * (counts.size() + 64);
     thread_local Scratch s;
     if (share)
         ShareCounts(s, counts, pairs);
     float* const values = share ? s.shared.data() : counts.data();
-    for (const Pair& pair : pairs) {
-        auto [first, last] = atomRun(pair);
-        if (first == last || pair.multiplier == 1.0f)
-            continue;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& pair = pairs[i];
+        int first = pair.firstAtom;
+        int last = pair.endAtom;
         if (share) {
             first = s.sharedFrom[static_cast<std::size_t>(
                 s.segmentOf[static_cast<std::size_t>(first)])];
@@ -124,15 +109,13 @@ Evaluation ApplyMultipliers(std::span<float> counts, std::span<const Pair> pairs
         }
         // Once a count has left single precision the formula has failed; stop multiplying.
         if (!Multiply(values, first, last, pair.multiplier))
-            return overflowAt(pair);
+            return static_cast<int>(i);
     }
     if (share) {
         for (std::size_t a = 0; a < counts.size(); ++a)
             counts[a] = s.shared[static_cast<std::size_t>(s.shareOf[a])];
     }
-    if (unusedAt != 0)
-        return {0.0f, Failure::EnclosesNoAtom, unusedAt};
-    return {};
+    return -1;
 }
 
 } // namespace tessaro::basTestChem::detail

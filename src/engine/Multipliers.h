@@ -1,7 +1,7 @@
 #pragma once
 
-// The multiplier step of an evaluation: every bracket, coefficient and group multiplies the
-// counts of the atoms strictly inside it, pair by pair in pairing order, rounding after each.
+// The multiplier step of brackets: every pair multiplies the counts of the atoms strictly inside
+// it, pair by pair in pairing order, rounding after each.
 
 #include "engine/Evaluator.h"
 
@@ -9,20 +9,20 @@
 
 namespace tessaro::basTestChem::detail {
 
-/// A bracket, coefficient or group: its opening and closing positions, its multiplier, and the
-/// atoms strictly inside it, [firstAtom, endAtom) of the atoms in position order.
+/// A pair of brackets around at least one atom: its multiplier, the atoms strictly inside it,
+/// [firstAtom, endAtom) of the atoms in position order, and, for the caller, its closing position
+/// and its place among all pairs made.
 struct Pair {
-    int opening;
-    int closing;
     float multiplier;
     int firstAtom;
     int endAtom;
+    int closing;
+    int order;
 };
 
-/// Multiplies the counts of the atoms (in position order) by the pairs around them. Fails
-/// when a count leaves single precision (SumOutOfRange) or a pair encloses no atom
-/// (EnclosesNoAtom), in that order of precedence.
-Evaluation ApplyMultipliers(std::span<float> atomCounts, std::span<const Pair> pairs,
-                            int textLength) noexcept;
+/// Multiplies the counts of the atoms (in position order) by the pairs around them, in the order
+/// given. Gives the index of the first pair after whose product a count has left single precision,
+/// and stops there; -1 when every count stayed finite.
+int ApplyMultipliers(std::span<float> atomCounts, std::span<const Pair> pairs) noexcept;
 
 } // namespace tessaro::basTestChem::detail
