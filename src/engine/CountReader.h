@@ -1,15 +1,14 @@
 #pragma once
 
 // The one reader of the numbers in a formula: counts after symbols and closing brackets, leading
-// coefficients and the numbers of groups. The evaluator reads every number with it, so the usual
-// ones (a few digits, perhaps a short decimal) are converted inline and exactly; only long or
-// finely divided numbers go to the library's correctly rounding conversion.
+// coefficients and the numbers of groups. The evaluator reads every number with it: a missing
+// count and a one-digit count inline, a few digits or a short decimal by exact arithmetic out of
+// line, and only long or finely divided numbers by the library's correctly rounding conversion.
 
 #include "engine/Characters.h"
 #include "engine/Evaluator.h"
 
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 
 namespace tessaro::basTestChem {
@@ -30,6 +29,10 @@ inline constexpr float ExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
 /// Integers up to this one are exact in single precision.
 inline constexpr std::uint64_t ExactFloatIntegers = std::uint64_t{1} << 24;
 
+/// The number that starts with the digit at 1-based position start and goes on with a digit or
+/// comma; out of line, the usual one-digit count being read inline.
+CountRead ReadNumber(std::string_view text, int start) noexcept;
+
 /// The number of digits and at most one decimal comma from 1-based position start up to next,
 /// rounded correctly to single precision; NumberOutOfRange at start when it is beyond it.
 CountRead ConvertDecimal(std::string_view text, int start, int next);
@@ -49,38 +52,11 @@ inline CountRead ReadCount(std::string_view text, int p, bool oneCharToken) noex
     };
     if (p < 0 || start > n || !IsDigit(at(start)))
         return {1.0f, start};
+    // Most counts are one digit.
+    if (start == n || !IsCountCharacter(at(start + 1)))
+        return {static_cast<float>(at(start) - '0'), start + 1};
 
-    std::uint64_t digits = 0;
-    int length = 0;
-    int fraction = -1; // digits after the comma, -1 while there is none
-    int q = start;
-    for (; q <= n; ++q) {
-        const char c = at(q);
-        if (IsDigit(c)) {
-            if (length < 19)
-                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            ++length;
-            fraction += fraction >= 0;
-        } else if (c == ',') {
-            if (fraction >= 0)
-                return {0.0f, q, Failure::SecondComma, q};
-            fraction = 0;
-        } else {
-            break;
-        }
-    }
-    if (length <= 18 && fraction <= 0) {
-        // Exact in 64 bits; the one conversion to float rounds to nearest.
-        return {static_cast<float>(digits), q};
-    }
-    if (length <= 18 && digits <= detail::ExactFloatIntegers &&
-        fraction < static_cast<int>(std::size(detail::ExactPowersOfTen))) {
-        // Both operands exact, so the one division rounds the decimal value to nearest.
-        return {static_cast<float>(digits) /
-                    detail::ExactPowersOfTen[static_cast<std::size_t>(fraction)],
-                q};
-    }
-    return detail::ConvertDecimal(text, start, q);
+    return detail::ReadNumber(text, start);
 }
 
 } // namespace tessaro::basTestChem

@@ -110,7 +110,8 @@ public:
     /// keepAll keeps every atom with its final count in the scratch arrays; set gives the atoms'
     /// weights.
     Scan(std::string_view text, bool keepAll, WeightSet set) noexcept
-        : text_(text), n_(static_cast<int>(text.size())), set_(set), keepAll_(keepAll) {
+        : text_(text), n_(static_cast<int>(text.size())), set_(set), keepAll_(keepAll),
+          waiting_(keepAll) {
         if (keepAll)
             s_ = &ClearedScratch();
     }
@@ -145,99 +146,128 @@ public:
 
 private:
     // Reads every character; false, with the failure set, at the first that is not accepted.
+    // Symbols are most of a formula and are read here, keeping what each one touches in locals;
+    // they are handed to the members and back around the calls that read everything else.
     bool Read() noexcept {
+        const std::string_view text = text_;
+        const int n = n_;
+        const WeightSet set = set_;
+        float sum = 0.0f;
+        int groupEnd = 0;
+        float multiplier = 1.0f;
+        bool groupHasAtom = false;
+        bool sawAtom = false;
+        bool waiting = waiting_;
+        const auto store = [&] {
+            sum_ = sum;
+            groupHasAtom_ = groupHasAtom;
+            sawAtom_ = sawAtom;
+        };
+        const auto load = [&] {
+            sum = sum_;
+            groupEnd = groupEnd_;
+            multiplier = groupMultiplier_;
+            groupHasAtom = groupHasAtom_;
+            waiting = waiting_;
+        };
         int p = 1;
-        while (p <= n_) {
-            const char c = At(p);
-            if (c >= 'A' && c <= 'Z') {
-                if (!Atom(p))
+        while (p <= n) {
+            const char c = text[static_cast<std::size_t>(p - 1)];
+            if (c < 'A' || c > 'Z') {
+                store();
+                p = Other(p, c);
+                load();
+                if (p == 0)
                     return false;
-            } else if (IsDigit(c)) {
-                // At p = 1 a leading coefficient; later a digit that no number took does nothing.
-                if (p == 1) {
-                    if (!Group(0, p))
-                        return false;
-                } else {
-                    ++p;
-                }
-            } else if (c == ',') {
-                ++p; // a comma that no number took does nothing
-            } else if (c == '(' || c == '[' || c == '{') {
-                Open(p);
-                ++p;
-            } else if (c == ')' || c == ']' || c == '}') {
-                const CountRead multiplier = ReadCount(text_, p, true);
-                if (!Accept(multiplier))
-                    return false;
-                Close(p, multiplier.value);
-                p = multiplier.next;
-            } else if (IsGroupMark(c)) {
-                if (p < n_ && IsDigit(At(p + 1))) {
-                    if (!Group(p, p))
-                        return false;
-                } else {
-                    ++p; // a lone space, point or x is ignored
-                }
-            } else if (c >= 'a' && c <= 'z') {
-                // After a capital read as a one-letter symbol, the two letters make no symbol.
-                if (p > 1 && At(p - 1) >= 'A' && At(p - 1) <= 'Z')
-                    return Stop(Failure::UnknownSymbol, p - 1);
-                return Stop(Failure::LowerCase, p);
-            } else {
-                return Stop(Failure::UnknownCharacter, p);
+                continue;
             }
+            const SymbolMatch symbol = MatchSymbol(text, p, set);
+            if (!symbol.matched) {
+                Stop(Failure::UnknownSymbol, p);
+                return false;
+            }
+            sawAtom = true;
+            const CountRead read = ReadCount(text, p, symbol.length == 1);
+            if (!Accept(read))
+                return false;
+            float count = read.value;
+            if (p < groupEnd) {
+                count = count * multiplier;
+                groupHasAtom = true;
+                if (!IsFinite(count))
+                    NoteOverflow(groupOrder_, groupEnd <= n ? groupEnd : groupMark_);
+            }
+            if (waiting) {
+                s_->atomPosition.Append(p);
+                s_->atomWeight.Append(symbol.weight);
+                s_->atomCount.Append(count);
+                // Outside brackets only when every atom is kept: it is final and joins the sum.
+                if (depth_ == 0) {
+                    store();
+                    SumWaiting();
+                    load();
+                }
+            } else {
+                const float product = symbol.weight * count;
+                sum = sum + product;
+            }
+            p = read.next;
         }
+        store();
         return true;
+    }
+
+    // Any character but a capital, at p: the position after it and the number it introduces,
+    // or 0, with the failure set, when it is not accepted.
+    [[gnu::noinline]] int Other(int p, char c) noexcept {
+        if (IsDigit(c)) {
+            // At p = 1 a leading coefficient; later a digit that no number took does nothing.
+            return p == 1 ? Group(0) : p + 1;
+        }
+        if (c == ',')
+            return p + 1; // a comma that no number took does nothing
+        if (c == '(' || c == '[' || c == '{') {
+            Open(p);
+            return p + 1;
+        }
+        if (c == ')' || c == ']' || c == '}') {
+            const CountRead multiplier = ReadCount(text_, p, true);
+            if (!Accept(multiplier))
+                return 0;
+            Close(p, multiplier.value);
+            return multiplier.next;
+        }
+        if (IsGroupMark(c)) {
+            if (p < n_ && IsDigit(At(p + 1)))
+                return Group(p);
+            return p + 1; // a lone space, point or x is ignored
+        }
+        if (c >= 'a' && c <= 'z') {
+            // After a capital read as a one-letter symbol, the two letters make no symbol.
+            if (p > 1 && At(p - 1) >= 'A' && At(p - 1) <= 'Z')
+                return Stop(Failure::UnknownSymbol, p - 1);
+            return Stop(Failure::LowerCase, p);
+        }
+        return Stop(Failure::UnknownCharacter, p);
     }
 
     char At(int p) const noexcept { return text_[static_cast<std::size_t>(p - 1)]; }
 
-    // A symbol at p and its count; p moves past both.
-    bool Atom(int& p) noexcept {
-        const SymbolMatch symbol = MatchSymbol(text_, p, set_);
-        if (!symbol.matched) {
-            return Stop(Failure::UnknownSymbol, p);
-        }
-        sawAtom_ = true;
-        const CountRead read = ReadCount(text_, p, symbol.length == 1);
-        if (!Accept(read))
-            return false;
-        float count = read.value;
-        if (p < groupEnd_) {
-            count = count * groupMultiplier_;
-            groupHasAtom_ = true;
-            if (!IsFinite(count))
-                NoteOverflow(groupOrder_, groupEnd_ <= n_ ? groupEnd_ : groupMark_);
-        }
-        if (depth_ == 0 && !keepAll_) {
-            const float product = symbol.weight * count;
-            sum_ = sum_ + product;
-        } else {
-            s_->atomPosition.Append(p);
-            s_->atomWeight.Append(symbol.weight);
-            s_->atomCount.Append(count);
-            if (depth_ == 0)
-                SumWaiting();
-        }
-        p = read.next;
-        return true;
-    }
-
-    // Notes why the scan stops; false.
-    bool Stop(Failure failure, int position) noexcept {
+    // Notes why the scan stops; 0, which reads as false and as no next position.
+    int Stop(Failure failure, int position) noexcept {
         failure_ = failure;
         failedAt_ = position;
-        return false;
+        return 0;
     }
 
     // False, with the failure set, when the number could not be read.
     bool Accept(const CountRead& number) noexcept {
-        return number.failure == Failure::None || Stop(number.failure, number.position);
+        return number.failure == Failure::None || Stop(number.failure, number.position) != 0;
     }
 
-    // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark;
-    // next receives the position after its number.
-    bool Group(int p, int& next) noexcept {
+    // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark:
+    // the position after its number, or 0 with the failure set.
+    int Group(int p) noexcept {
         const bool coefficient = p == 0;
         const int mark = coefficient ? 1 : p;
         const int afterDigit = p + 2;
@@ -248,8 +278,8 @@ private:
         }
         const CountRead multiplier = ReadCount(text_, p, true);
         if (!Accept(multiplier))
-            return false;
-        next = multiplier.next;
+            return 0;
+        const int next = multiplier.next;
         // A number at the end of the text, or ended at once by the next group mark, has no atom
         // to multiply.
         if (next > n_) {
@@ -266,7 +296,7 @@ private:
         groupMultiplier_ = multiplier.value;
         groupOrder_ = pairsMade_++;
         groupHasAtom_ = false;
-        return true;
+        return next;
     }
 
     // The group before the next one, or the last one at the end of the text.
@@ -280,6 +310,7 @@ private:
             s_ = &ClearedScratch();
         s_->openStack.Append({position, static_cast<int>(s_->atomCount.Size())});
         ++depth_;
+        waiting_ = true;
     }
 
     // Pairs a closing with the nearest unpaired opening before it.
@@ -291,6 +322,7 @@ private:
         const Opening opening = s_->openStack.Back();
         s_->openStack.PopBack();
         --depth_;
+        waiting_ = depth_ != 0 || keepAll_;
         const int order = pairsMade_++;
         if (opening.position == position - 1 && emptyAt_ == 0)
             emptyAt_ = opening.position;
@@ -363,6 +395,7 @@ private:
     int n_;
     WeightSet set_;
     bool keepAll_;
+    bool waiting_;         // atoms wait in the scratch arrays: inside brackets, or with all kept
     Scratch* s_ = nullptr; // taken at the first bracket, or at once when every atom is kept
     float sum_ = 0.0f;
     bool sawAtom_ = false;

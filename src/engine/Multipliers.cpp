@@ -85,35 +85,38 @@ void ShareCounts(Scratch& s, std::span<const float> counts, std::span<const Pair
         s.sharedFrom[g] = std::max(s.sharedFrom[g], s.sharedFrom[g - 1]);
 }
 
+/// ApplyMultipliers through shared counts.
+[[gnu::noinline]] int ApplyShared(std::span<float> counts, std::span<const Pair> pairs) {
+    thread_local Scratch s;
+    ShareCounts(s, counts, pairs);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& pair = pairs[i];
+        const int first = s.sharedFrom[static_cast<std::size_t>(
+            s.segmentOf[static_cast<std::size_t>(pair.firstAtom)])];
+        const int last = s.sharedFrom[static_cast<std::size_t>(
+                                          s.segmentOf[static_cast<std::size_t>(pair.endAtom - 1)]) +
+                                      1];
+        // Once a count has left single precision the formula has failed; stop multiplying.
+        if (!Multiply(s.shared.data(), first, last, pair.multiplier))
+            return static_cast<int>(i);
+    }
+    for (std::size_t a = 0; a < counts.size(); ++a)
+        counts[a] = s.shared[static_cast<std::size_t>(s.shareOf[a])];
+    return -1;
+}
+
 } // namespace
 
 int ApplyMultipliers(std::span<float> counts, std::span<const Pair> pairs) noexcept {
     std::size_t work = 0;
     for (const Pair& pair : pairs)
         work += static_cast<std::size_t>(pair.endAtom - pair.firstAtom);
-    const bool share = work > 32 * (counts.size() + 64);
-    thread_local Scratch s;
-    if (share)
-        ShareCounts(s, counts, pairs);
-    float* const values = share ? s.shared.data() : counts.data();
+    if (work > 32 * (counts.size() + 64))
+        return ApplyShared(counts, pairs);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const Pair& pair = pairs[i];
-        int first = pair.firstAtom;
-        int last = pair.endAtom;
-        if (share) {
-            first = s.sharedFrom[static_cast<std::size_t>(
-                s.segmentOf[static_cast<std::size_t>(first)])];
-            last = s.sharedFrom[static_cast<std::size_t>(
-                                    s.segmentOf[static_cast<std::size_t>(last - 1)]) +
-                                1];
-        }
-        // Once a count has left single precision the formula has failed; stop multiplying.
-        if (!Multiply(values, first, last, pair.multiplier))
+        if (!Multiply(counts.data(), pair.firstAtom, pair.endAtom, pair.multiplier))
             return static_cast<int>(i);
-    }
-    if (share) {
-        for (std::size_t a = 0; a < counts.size(); ++a)
-            counts[a] = s.shared[static_cast<std::size_t>(s.shareOf[a])];
     }
     return -1;
 }
