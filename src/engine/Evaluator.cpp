@@ -36,12 +36,12 @@
 namespace tessaro::basTestChem {
 
 int FindGroupEnd(std::string_view text, int p) noexcept {
-    const int n = static_cast<int>(text.size());
-    for (int q = std::max(p, 0) + 1; q <= n; ++q) {
-        if (IsGroupMark(text[static_cast<std::size_t>(q - 1)]))
-            return q;
+    // Index q holds position q + 1: the search starts at position p + 1.
+    for (std::size_t q = p > 0 ? static_cast<std::size_t>(p) : 0; q < text.size(); ++q) {
+        if (IsGroupMark(text[q]))
+            return static_cast<int>(q) + 1;
     }
-    return n + 1;
+    return static_cast<int>(text.size()) + 1;
 }
 
 namespace {
@@ -110,8 +110,7 @@ public:
     /// keepAll keeps every atom with its final count in the scratch arrays; set gives the atoms'
     /// weights.
     Scan(std::string_view text, bool keepAll, WeightSet set) noexcept
-        : text_(text), n_(static_cast<int>(text.size())), set_(set), keepAll_(keepAll),
-          waiting_(keepAll) {
+        : text_(text), set_(set), keepAll_(keepAll) {
         if (keepAll)
             s_ = &ClearedScratch();
     }
@@ -124,13 +123,7 @@ public:
         if (!Read()) {
             failure = failure_;
             position = failedAt_;
-        } else if (EndGroup(); BracketFault(failure, position)) {
-        } else if (overflowOrder_ != NoPair) {
-            failure = Failure::SumOutOfRange;
-            position = overflowAt_;
-        } else if (unusedOrder_ != NoPair) {
-            failure = Failure::EnclosesNoAtom;
-            position = unusedAt_;
+        } else if (marked_ && MarkFault(failure, position)) {
         } else if (!IsFinite(sum_)) {
             failure = Failure::SumOutOfRange;
         } else if (!(sum_ > 0.0f)) {
@@ -145,150 +138,112 @@ public:
     const Scratch& Kept() const noexcept { return *s_; }
 
 private:
-    // Reads every character; false, with the failure set, at the first that is not accepted.
-    // Symbols are most of a formula and are read here, keeping what each one touches in locals;
-    // they are handed to the members and back around the calls that read everything else.
+    // Reads every character; false, with the failure set, at the first that is not accepted. The
+    // state that symbols touch is kept in locals, so that it stays in registers.
     bool Read() noexcept {
         const std::string_view text = text_;
-        const int n = n_;
+        const int n = static_cast<int>(text.size());
         const WeightSet set = set_;
+        const auto at = [text](int q) {
+            return text[static_cast<std::size_t>(q - 1)];
+        };
         float sum = 0.0f;
-        int groupEnd = 0;
-        float multiplier = 1.0f;
-        bool groupHasAtom = false;
         bool sawAtom = false;
-        bool waiting = waiting_;
-        const auto store = [&] {
-            sum_ = sum;
-            groupHasAtom_ = groupHasAtom;
-            sawAtom_ = sawAtom;
-        };
-        const auto load = [&] {
-            sum = sum_;
-            groupEnd = groupEnd_;
-            multiplier = groupMultiplier_;
-            groupHasAtom = groupHasAtom_;
-            waiting = waiting_;
-        };
+        bool waiting = keepAll_; // atoms wait in the scratch arrays: inside brackets, or all kept
         int p = 1;
         while (p <= n) {
-            const char c = text[static_cast<std::size_t>(p - 1)];
-            if (c < 'A' || c > 'Z') {
-                store();
-                p = Other(p, c);
-                load();
-                if (p == 0)
+            const char c = at(p);
+            if (c >= 'A' && c <= 'Z') {
+                const SymbolMatch symbol =
+                    detail::SymbolAt(&text[static_cast<std::size_t>(p - 1)], text.data() + n, set);
+                if (!symbol.matched)
+                    return Stop(Failure::UnknownSymbol, p) != 0;
+                sawAtom = true;
+                const CountRead read = ReadCount(text, p, symbol.length == 1);
+                if (!Accept(read))
                     return false;
+                float count = read.value;
+                if (p < groupEnd_) {
+                    count = count * groupMultiplier_;
+                    groupHasAtom_ = true;
+                    if (!IsFinite(count))
+                        NoteOverflow(groupOrder_, groupEnd_ <= n ? groupEnd_ : groupMark_);
+                }
+                if (waiting) {
+                    s_->atomPosition.Append(p);
+                    s_->atomWeight.Append(symbol.weight);
+                    s_->atomCount.Append(count);
+                    // Outside brackets only when every atom is kept: it is final at once.
+                    if (depth_ == 0)
+                        sum = SumWaiting(sum);
+                } else {
+                    const float product = symbol.weight * count;
+                    sum = sum + product;
+                }
+                p = read.next;
                 continue;
             }
-            const SymbolMatch symbol = MatchSymbol(text, p, set);
-            if (!symbol.matched) {
-                Stop(Failure::UnknownSymbol, p);
-                return false;
-            }
-            sawAtom = true;
-            const CountRead read = ReadCount(text, p, symbol.length == 1);
-            if (!Accept(read))
-                return false;
-            float count = read.value;
-            if (p < groupEnd) {
-                count = count * multiplier;
-                groupHasAtom = true;
-                if (!IsFinite(count))
-                    NoteOverflow(groupOrder_, groupEnd <= n ? groupEnd : groupMark_);
-            }
-            if (waiting) {
-                s_->atomPosition.Append(p);
-                s_->atomWeight.Append(symbol.weight);
-                s_->atomCount.Append(count);
-                // Outside brackets only when every atom is kept: it is final and joins the sum.
-                if (depth_ == 0) {
-                    store();
-                    SumWaiting();
-                    load();
+            marked_ = true;
+            if (IsDigit(c)) {
+                // At p = 1 a leading coefficient; later a digit that no number took does nothing.
+                p = p == 1 ? Group(0) : p + 1;
+            } else if (c == ',') {
+                ++p; // a comma that no number took does nothing
+            } else if (c == '(' || c == '[' || c == '{') {
+                Open(p);
+                waiting = true;
+                ++p;
+            } else if (c == ')' || c == ']' || c == '}') {
+                const CountRead multiplier = ReadCount(text, p, true);
+                if (!Accept(multiplier))
+                    return false;
+                if (Close(p, multiplier.value)) {
+                    sum = SumWaiting(sum);
+                    waiting = keepAll_;
                 }
+                p = multiplier.next;
+            } else if (IsGroupMark(c)) {
+                // A lone space, point or x is ignored.
+                p = p < n && IsDigit(at(p + 1)) ? Group(p) : p + 1;
+            } else if (c >= 'a' && c <= 'z') {
+                // After a capital read as a one-letter symbol, the two letters make no symbol.
+                if (p > 1 && at(p - 1) >= 'A' && at(p - 1) <= 'Z')
+                    return Stop(Failure::UnknownSymbol, p - 1) != 0;
+                return Stop(Failure::LowerCase, p) != 0;
             } else {
-                const float product = symbol.weight * count;
-                sum = sum + product;
+                return Stop(Failure::UnknownCharacter, p) != 0;
             }
-            p = read.next;
+            if (p == 0)
+                return false;
         }
-        store();
+        EndGroup();
+        sum_ = sum;
+        sawAtom_ = sawAtom;
         return true;
-    }
-
-    // Any character but a capital, at p: the position after it and the number it introduces,
-    // or 0, with the failure set, when it is not accepted.
-    [[gnu::noinline]] int Other(int p, char c) noexcept {
-        if (IsDigit(c)) {
-            // At p = 1 a leading coefficient; later a digit that no number took does nothing.
-            return p == 1 ? Group(0) : p + 1;
-        }
-        if (c == ',')
-            return p + 1; // a comma that no number took does nothing
-        if (c == '(' || c == '[' || c == '{') {
-            Open(p);
-            return p + 1;
-        }
-        if (c == ')' || c == ']' || c == '}') {
-            const CountRead multiplier = ReadCount(text_, p, true);
-            if (!Accept(multiplier))
-                return 0;
-            Close(p, multiplier.value);
-            return multiplier.next;
-        }
-        if (IsGroupMark(c)) {
-            if (p < n_ && IsDigit(At(p + 1)))
-                return Group(p);
-            return p + 1; // a lone space, point or x is ignored
-        }
-        if (c >= 'a' && c <= 'z') {
-            // After a capital read as a one-letter symbol, the two letters make no symbol.
-            if (p > 1 && At(p - 1) >= 'A' && At(p - 1) <= 'Z')
-                return Stop(Failure::UnknownSymbol, p - 1);
-            return Stop(Failure::LowerCase, p);
-        }
-        return Stop(Failure::UnknownCharacter, p);
-    }
-
-    char At(int p) const noexcept { return text_[static_cast<std::size_t>(p - 1)]; }
-
-    // Notes why the scan stops; 0, which reads as false and as no next position.
-    int Stop(Failure failure, int position) noexcept {
-        failure_ = failure;
-        failedAt_ = position;
-        return 0;
-    }
-
-    // False, with the failure set, when the number could not be read.
-    bool Accept(const CountRead& number) noexcept {
-        return number.failure == Failure::None || Stop(number.failure, number.position) != 0;
     }
 
     // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark:
     // the position after its number, or 0 with the failure set.
     int Group(int p) noexcept {
+        const int n = static_cast<int>(text_.size());
         const bool coefficient = p == 0;
         const int mark = coefficient ? 1 : p;
         const int afterDigit = p + 2;
-        if (afterDigit <= n_ && IsBracket(At(afterDigit))) {
+        if (afterDigit <= n && IsBracket(text_[static_cast<std::size_t>(afterDigit - 1)]))
             return Stop(coefficient ? Failure::BracketAfterCoefficient
                                     : Failure::BracketAfterGroupNumber,
                         afterDigit);
-        }
         const CountRead multiplier = ReadCount(text_, p, true);
         if (!Accept(multiplier))
             return 0;
         const int next = multiplier.next;
         // A number at the end of the text, or ended at once by the next group mark, has no atom
         // to multiply.
-        if (next > n_) {
+        if (next > n)
             return Stop(Failure::EnclosesNoAtom, mark);
-        }
-        if (IsGroupMark(At(next))) {
+        if (IsGroupMark(text_[static_cast<std::size_t>(next - 1)]))
             return Stop(coefficient ? Failure::MarkAfterCoefficient : Failure::MarkAfterGroupNumber,
                         next);
-        }
         // The mark that starts this group ended the one before it.
         EndGroup();
         groupMark_ = mark;
@@ -305,39 +260,61 @@ private:
             NoteUnused(groupOrder_, groupMark_);
     }
 
+    // Notes why the scan stops; 0, which reads as false and as no next position.
+    int Stop(Failure failure, int position) noexcept {
+        failure_ = failure;
+        failedAt_ = position;
+        return 0;
+    }
+
+    // False, with the failure set, when the number could not be read.
+    bool Accept(const CountRead& number) noexcept {
+        return number.failure == Failure::None || Stop(number.failure, number.position) != 0;
+    }
+
     void Open(int position) {
         if (s_ == nullptr)
             s_ = &ClearedScratch();
         s_->openStack.Append({position, static_cast<int>(s_->atomCount.Size())});
         ++depth_;
-        waiting_ = true;
     }
 
-    // Pairs a closing with the nearest unpaired opening before it.
-    void Close(int position, float multiplier) {
+    // Pairs a closing with the nearest unpaired opening before it and multiplies the atoms
+    // inside; true when that closed the outermost pair, whose atoms then join the sum.
+    bool Close(int position, float multiplier) noexcept {
         if (depth_ == 0) {
             unopened_ = unopened_ == 0 ? position : unopened_;
-            return;
+            return false;
         }
         const Opening opening = s_->openStack.Back();
         s_->openStack.PopBack();
         --depth_;
-        waiting_ = depth_ != 0 || keepAll_;
         const int order = pairsMade_++;
         if (opening.position == position - 1 && emptyAt_ == 0)
             emptyAt_ = opening.position;
         const int atoms = static_cast<int>(s_->atomCount.Size());
-        if (opening.atom == atoms)
+        const int inside = atoms - opening.atom;
+        if (inside == 0) {
             NoteUnused(order, opening.position);
-        else if (multiplier != 1.0f)
-            s_->pairs.Append(
-                {multiplier, opening.atom - waitingFrom_, atoms - waitingFrom_, position, order});
-        if (depth_ == 0)
-            SumWaiting();
+        } else if (multiplier != 1.0f) {
+            // At once while the work stays in proportion to the atoms; beyond that the rest of
+            // the pairs go to the multiplier step together, which shares the work out.
+            const auto waitingAtoms = static_cast<std::size_t>(atoms - waitingFrom_);
+            if (s_->pairs.Empty() &&
+                work_ + static_cast<std::size_t>(inside) <= detail::DirectWorkLimit(waitingAtoms)) {
+                work_ += static_cast<std::size_t>(inside);
+                if (!detail::Multiply(s_->atomCount.begin(), opening.atom, atoms, multiplier))
+                    NoteOverflow(order, position);
+            } else {
+                s_->pairs.Append({multiplier, opening.atom - waitingFrom_, atoms - waitingFrom_,
+                                  position, order});
+            }
+        }
+        return depth_ == 0;
     }
 
-    // Applies the pairs to the atoms that waited for them, and adds those atoms to the sum.
-    void SumWaiting() noexcept {
+    // Applies the pairs left to the atoms that waited for them, and adds those atoms to sum.
+    float SumWaiting(float sum) noexcept {
         const std::size_t from = static_cast<std::size_t>(waitingFrom_);
         const std::span<float> counts = s_->atomCount.Span().subspan(from);
         if (!s_->pairs.Empty()) {
@@ -350,8 +327,9 @@ private:
         }
         for (std::size_t a = 0; a < counts.size(); ++a) {
             const float product = s_->atomWeight[from + a] * counts[a];
-            sum_ = sum_ + product;
+            sum = sum + product;
         }
+        work_ = 0;
         if (keepAll_) {
             waitingFrom_ = static_cast<int>(s_->atomCount.Size());
         } else {
@@ -359,6 +337,7 @@ private:
             s_->atomWeight.Clear();
             s_->atomCount.Clear();
         }
+        return sum;
     }
 
     void NoteOverflow(int order, int position) noexcept {
@@ -375,9 +354,9 @@ private:
         }
     }
 
-    /// Of the bracket faults, the one that comes first in the text: a closing bracket with
-    /// nothing open before it, an opening one left open, or an empty pair. False when none.
-    bool BracketFault(Failure& failure, int& position) const noexcept {
+    /// After a scan that read brackets, coefficients or groups: the bracket fault that comes first
+    /// in the text, else a count out of range, else a pair with no atom inside. False when none.
+    bool MarkFault(Failure& failure, int& position) const noexcept {
         const auto consider = [&](Failure fault, int at) {
             if (at != 0 && (failure == Failure::None || at < position)) {
                 failure = fault;
@@ -388,30 +367,39 @@ private:
         if (depth_ != 0)
             consider(Failure::OpeningWithoutClosing, s_->openStack.Front().position);
         consider(Failure::EmptyBrackets, emptyAt_);
+        if (failure != Failure::None)
+            return true;
+        if (overflowOrder_ != NoPair) {
+            failure = Failure::SumOutOfRange;
+            position = overflowAt_;
+        } else if (unusedOrder_ != NoPair) {
+            failure = Failure::EnclosesNoAtom;
+            position = unusedAt_;
+        }
         return failure != Failure::None;
     }
 
     std::string_view text_;
-    int n_;
     WeightSet set_;
     bool keepAll_;
-    bool waiting_;         // atoms wait in the scratch arrays: inside brackets, or with all kept
     Scratch* s_ = nullptr; // taken at the first bracket, or at once when every atom is kept
     float sum_ = 0.0f;
     bool sawAtom_ = false;
-    int depth_ = 0; // the brackets open
+    bool marked_ = false; // a character other than a capital was read
+    int depth_ = 0;       // the brackets open
     int pairsMade_ = 0;
-    // The group or leading coefficient that the scan is in or has last left: its mark, the
-    // position of the next group mark (0 before any group), its multiplier and place among the
-    // pairs, and whether an atom lay inside it.
+    // The group or leading coefficient that the scan is in or has last left: its mark (0 before
+    // any), the position of the next group mark, its multiplier, its place among the pairs, and
+    // whether an atom lay inside it.
     int groupMark_ = 0;
     int groupEnd_ = 0;
     float groupMultiplier_ = 1.0f;
     int groupOrder_ = 0;
     bool groupHasAtom_ = false;
-    int waitingFrom_ = 0; // the first kept atom whose brackets have not all closed
-    int unopened_ = 0;    // the first closing bracket with nothing open before it
-    int emptyAt_ = 0;     // the opening of the first empty pair of brackets
+    int waitingFrom_ = 0;  // the first kept atom whose brackets have not all closed
+    std::size_t work_ = 0; // multiplications done at once for the waiting atoms
+    int unopened_ = 0;     // the first closing bracket with nothing open before it
+    int emptyAt_ = 0;      // the opening of the first empty pair of brackets
     int overflowOrder_ = NoPair;
     int overflowAt_ = 0;
     int unusedOrder_ = NoPair;
@@ -424,12 +412,18 @@ bool IsTooLong(std::string_view formula) noexcept {
     return formula.size() > static_cast<std::size_t>(MaxFormulaLength);
 }
 
-} // namespace
-
-Evaluation Evaluate(std::string_view formula, WeightSet set) noexcept {
+// The scan lives in the frame of Evaluate, which CalculateWeight calls.
+[[gnu::always_inline]] inline Evaluation Evaluated(std::string_view formula,
+                                                   WeightSet set) noexcept {
     if (IsTooLong(formula))
         return Fail(Failure::TooLong, MaxFormulaLength + 1);
     return Scan(formula, false, set).Run();
+}
+
+} // namespace
+
+Evaluation Evaluate(std::string_view formula, WeightSet set) noexcept {
+    return Evaluated(formula, set);
 }
 
 Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms,

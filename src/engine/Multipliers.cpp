@@ -26,21 +26,6 @@ struct Scratch {
 
 constexpr std::uint64_t EmptyKey = ~std::uint64_t{0};
 
-bool IsFinite(float value) noexcept {
-    return (std::bit_cast<std::uint32_t>(value) & 0x7f800000u) != 0x7f800000u;
-}
-
-/// Multiplies counts[first, last); false when a product left single precision.
-bool Multiply(float* counts, int first, int last, float multiplier) noexcept {
-    std::uint32_t overflow = 0;
-    for (int a = first; a < last; ++a) {
-        const float count = counts[a] * multiplier;
-        counts[a] = count;
-        overflow |= !IsFinite(count);
-    }
-    return overflow == 0;
-}
-
 /// Merges the atoms into shared counts; each pair's atom run becomes a run of shared counts.
 void ShareCounts(Scratch& s, std::span<const float> counts, std::span<const Pair> pairs) {
     const std::size_t atoms = counts.size();
@@ -111,7 +96,7 @@ int ApplyMultipliers(std::span<float> counts, std::span<const Pair> pairs) noexc
     std::size_t work = 0;
     for (const Pair& pair : pairs)
         work += static_cast<std::size_t>(pair.endAtom - pair.firstAtom);
-    if (work > 32 * (counts.size() + 64))
+    if (work > DirectWorkLimit(counts.size()))
         return ApplyShared(counts, pairs);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const Pair& pair = pairs[i];

@@ -5,6 +5,9 @@
 
 #include "engine/Evaluator.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace tessaro::basTestChem::detail {
@@ -19,6 +22,23 @@ struct Pair {
     int closing;
     int order;
 };
+
+/// Multiplies counts[first, last) by multiplier; false when a product left single precision.
+inline bool Multiply(float* counts, int first, int last, float multiplier) noexcept {
+    std::uint32_t overflow = 0;
+    for (int a = first; a < last; ++a) {
+        const float count = counts[a] * multiplier;
+        counts[a] = count;
+        overflow |= (std::bit_cast<std::uint32_t>(count) & 0x7f800000u) == 0x7f800000u;
+    }
+    return overflow == 0;
+}
+
+/// How many multiplications of counts may be done one by one for the given number of atoms;
+/// beyond that, atoms that must end alike share their work.
+constexpr std::size_t DirectWorkLimit(std::size_t atoms) noexcept {
+    return 32 * (atoms + 64);
+}
 
 /// Multiplies the counts of the atoms (in position order) by the pairs around them, in the order
 /// given. Gives the index of the first pair after whose product a count has left single precision,

@@ -35,6 +35,32 @@ struct WeightDifference {
 /// WeightDifferenceLimit of the standard weight, in atomic-number order.
 std::vector<WeightDifference> DifferingWeights();
 
+namespace detail {
+
+/// MatchSymbol at a capital letter: at points to it, end past the text.
+inline SymbolMatch SymbolAt(const char* at, const char* end, WeightSet set) noexcept {
+    const auto& row = Index.cell[static_cast<std::size_t>(at[0] - 'A')];
+    int entry = 0;
+    int length = 2;
+    if (end - at > 1) {
+        const unsigned second = static_cast<unsigned char>(at[1]) - unsigned{'a'};
+        if (second < 26)
+            entry = row[second + 1];
+    }
+    if (entry == 0) {
+        entry = row[0];
+        length = 1;
+        if (entry == 0)
+            return {};
+    }
+    const WeightEntry& matched =
+        Tables[static_cast<std::size_t>(set)][static_cast<std::size_t>(entry - 1)];
+    return {true, matched.weight, length,
+            std::string_view(matched.symbol, static_cast<std::size_t>(length))};
+}
+
+} // namespace detail
+
 /// Matches a symbol at the 1-based position: a two-letter symbol first, then a one-letter one,
 /// with its weight from the given table. Inline, as the evaluator matches every symbol of a
 /// formula with it.
@@ -45,24 +71,7 @@ inline SymbolMatch MatchSymbol(std::string_view text, int position,
     const char first = text[static_cast<std::size_t>(position - 1)];
     if (first < 'A' || first > 'Z')
         return {};
-    const auto& row = detail::Index.cell[static_cast<std::size_t>(first - 'A')];
-    int entry = 0;
-    int length = 2;
-    if (static_cast<std::size_t>(position) < text.size()) {
-        const char second = text[static_cast<std::size_t>(position)];
-        if (second >= 'a' && second <= 'z')
-            entry = row[static_cast<std::size_t>(second - 'a' + 1)];
-    }
-    if (entry == 0) {
-        entry = row[0];
-        length = 1;
-        if (entry == 0)
-            return {};
-    }
-    const WeightEntry& matched =
-        detail::Tables[static_cast<std::size_t>(set)][static_cast<std::size_t>(entry - 1)];
-    return {true, matched.weight, length,
-            std::string_view(matched.symbol, static_cast<std::size_t>(length))};
+    return detail::SymbolAt(text.data() + position - 1, text.data() + text.size(), set);
 }
 
 } // namespace tessaro::basTestChem
