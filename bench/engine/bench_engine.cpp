@@ -9,12 +9,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace basTestChem = tessaro::basTestChem;
 
 namespace {
 
-constexpr std::array<const char*, 10> CommonFormulas{
+// With their lengths, as every caller has them: the time of a C string's strlen is not the
+// engine's.
+constexpr std::array<std::string_view, 10> CommonFormulas{
     "H2O",       "NaCl",    "CuSO4.5H2O", "Ca(OH)2", "K4[Fe(CN)6]",
     "Fe2(SO4)3", "C6H12O6", "2H2O.NaCl",  "H2,5O",   "CuSO4 5H2O"};
 

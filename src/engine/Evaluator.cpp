@@ -57,7 +57,7 @@ struct Opening {
 // The atoms waiting for their brackets' multipliers, as parallel arrays so that a pair's
 // multiplier runs over contiguous counts; with every atom kept, all of them.
 struct Scratch {
-    detail::ScratchArray<int> atomPosition;
+    detail::ScratchArray<int> atomPosition; // only when every atom is kept
     detail::ScratchArray<float> atomWeight;
     detail::ScratchArray<float> atomCount;
     detail::ScratchArray<Pair> pairs;
@@ -170,7 +170,8 @@ private:
                         NoteOverflow(groupOrder_, groupEnd_ <= n ? groupEnd_ : groupMark_);
                 }
                 if (waiting) {
-                    s_->atomPosition.Append(p);
+                    if (keepAll_)
+                        s_->atomPosition.Append(p);
                     s_->atomWeight.Append(symbol.weight);
                     s_->atomCount.Append(count);
                     // Outside brackets only when every atom is kept: it is final at once.
@@ -224,7 +225,7 @@ private:
 
     // A leading coefficient (p = 0) or a group introduced at p, spanning to the next group mark:
     // the position after its number, or 0 with the failure set.
-    int Group(int p) noexcept {
+    [[gnu::always_inline]] int Group(int p) noexcept {
         const int n = static_cast<int>(text_.size());
         const bool coefficient = p == 0;
         const int mark = coefficient ? 1 : p;
@@ -357,6 +358,9 @@ private:
     /// After a scan that read brackets, coefficients or groups: the bracket fault that comes first
     /// in the text, else a count out of range, else a pair with no atom inside. False when none.
     bool MarkFault(Failure& failure, int& position) const noexcept {
+        if ((unopened_ | emptyAt_ | depth_) == 0 && overflowOrder_ == NoPair &&
+            unusedOrder_ == NoPair)
+            return false;
         const auto consider = [&](Failure fault, int at) {
             if (at != 0 && (failure == Failure::None || at < position)) {
                 failure = fault;
@@ -412,7 +416,7 @@ bool IsTooLong(std::string_view formula) noexcept {
     return formula.size() > static_cast<std::size_t>(MaxFormulaLength);
 }
 
-// The scan lives in the frame of Evaluate, which CalculateWeight calls.
+// The scan in the frame of its caller: Evaluate, and CalculateWeight without a call more.
 [[gnu::always_inline]] inline Evaluation Evaluated(std::string_view formula,
                                                    WeightSet set) noexcept {
     if (IsTooLong(formula))
@@ -443,7 +447,7 @@ Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& at
 }
 
 float CalculateWeight(std::string_view formula, WeightSet set) noexcept {
-    return Evaluate(formula, set).weight;
+    return Evaluated(formula, set).weight;
 }
 
 namespace {
