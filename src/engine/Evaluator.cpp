@@ -35,15 +35,6 @@
 
 namespace tessaro::basTestChem {
 
-int FindGroupEnd(std::string_view text, int p) noexcept {
-    // Index q holds position q + 1: the search starts at position p + 1.
-    for (std::size_t q = p > 0 ? static_cast<std::size_t>(p) : 0; q < text.size(); ++q) {
-        if (IsGroupMark(text[q]))
-            return static_cast<int>(q) + 1;
-    }
-    return static_cast<int>(text.size()) + 1;
-}
-
 namespace {
 
 using detail::Pair;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/Characters.h"
 #include "engine/WeightEntries.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +53,15 @@ float CalculateWeight(std::string_view formula, WeightSet set = WeightSet::Class
 Evaluation Evaluate(std::string_view formula, WeightSet set = WeightSet::Classic) noexcept;
 
 /// First position q with p < q <= N holding a space, "." or "x"; N + 1 when there is none.
-int FindGroupEnd(std::string_view text, int p) noexcept;
+/// Inline, as the evaluator finds the end of every group with it.
+inline int FindGroupEnd(std::string_view text, int p) noexcept {
+    // Index q holds position q + 1: the search starts at position p + 1.
+    for (std::size_t q = p > 0 ? static_cast<std::size_t>(p) : 0; q < text.size(); ++q) {
+        if (IsGroupMark(text[q]))
+            return static_cast<int>(q) + 1;
+    }
+    return static_cast<int>(text.size()) + 1;
+}
 
 /// Why the formula failed, in a few English words that name what stands at the failure's
 /// position ("space right after a coefficient"); empty when it did not fail.
