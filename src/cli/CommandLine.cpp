@@ -54,6 +54,16 @@ public:
         buffer_ += c;
     }
 
+    /// Room for at most room characters written in place; Commit says where they ended.
+    char* Reserve(std::size_t room) {
+        if (buffer_.size() + room > BufferSize)
+            Flush();
+        const std::size_t start = buffer_.size();
+        buffer_.resize(start + room);
+        return buffer_.data() + start;
+    }
+    void Commit(const char* end) { buffer_.resize(static_cast<std::size_t>(end - buffer_.data())); }
+
     /// Sends everything buffered; false once any write has failed.
     bool Flush() {
         std::size_t sent = 0;
@@ -182,9 +192,17 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, S
         analysis.evaluation = basTestChem::Evaluate(formula, options.weights);
     const basTestChem::Evaluation& evaluation = analysis.evaluation;
     const bool failed = evaluation.failure != basTestChem::Failure::None;
+    // The mass is written in place; what follows it on the line is put together first.
+    if (options.separator.size() <= basTestChem::SeparatorRoom) {
+        char* const room = out.Reserve(basTestChem::NumberRoom + basTestChem::SeparatorRoom);
+        out.Commit(basTestChem::WriteMassText(room, evaluation.weight, options.separator));
+    } else {
+        std::string mass;
+        basTestChem::AppendMassText(mass, evaluation.weight, options.separator);
+        out.Write(mass);
+    }
     std::string& text = scratch.text;
     text.clear();
-    basTestChem::AppendMassText(text, evaluation.weight, options.separator);
     if (options.explain && failed) {
         text += '\t';
         text += basTestChem::ReasonText(formula, evaluation);

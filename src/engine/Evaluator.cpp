@@ -166,8 +166,11 @@ private:
                     s_->atomWeight.Append(symbol.weight);
                     s_->atomCount.Append(count);
                     // Outside brackets only when every atom is kept: it is final at once.
-                    if (depth_ == 0)
-                        sum = SumWaiting(sum);
+                    if (depth_ == 0) {
+                        const float product = symbol.weight * count;
+                        sum = sum + product;
+                        ++waitingFrom_;
+                    }
                 } else {
                     const float product = symbol.weight * count;
                     sum = sum + product;

@@ -128,55 +128,68 @@ std::string FormatMass(float mass, std::string_view decimalSeparator) {
     return text;
 }
 
-void AppendNumber(std::string& text, double value, std::string_view decimalSeparator) {
+char* WriteNumber(char* out, double value, std::string_view decimalSeparator) noexcept {
+    // A whole number of one to seven digits, such as most counts, is its own digits.
+    if (value >= 1.0 && value < PastSeven) {
+        const auto whole = static_cast<std::uint32_t>(value);
+        if (static_cast<double>(whole) == value)
+            return std::to_chars(out, out + SignificantDigits, whole).ptr;
+    }
     Significand significand;
-    if (!RoundedByScaling(value, significand))
+    if (!RoundedByScaling(value, significand)) {
         significand = RoundedByText(value);
-    std::size_t count = significand.count;
-    while (count > 1 && significand.digits[count - 1] == '0')
-        --count;
+        while (significand.count > 1 && significand.digits[significand.count - 1] == '0')
+            --significand.count;
+    }
+    const std::size_t count = significand.count;
     const int exponent = significand.exponent;
-
-    // The text is put together in two pieces, the whole part and what follows the separator,
-    // so that it reaches the string in at most three appends.
     const char* const digits = significand.digits;
-    char whole[16];    // at most seven digits and six zeros, or a digit and an exponent
-    char fraction[16]; // at most four zeros and seven digits, or six digits and an exponent
-    char* w = whole;
-    char* f = fraction;
-    const auto appendExponent = [exponent](char* out) {
+    const auto appendExponent = [exponent](char* at) {
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        *out++ = 'E';
-        *out++ = exponent < 0 ? '-' : '+';
+        *at++ = 'E';
+        *at++ = exponent < 0 ? '-' : '+';
         if (magnitude < 10)
-            *out++ = '0';
-        return std::to_chars(out, out + 4, magnitude).ptr;
+            *at++ = '0';
+        return std::to_chars(at, at + 4, magnitude).ptr;
+    };
+    const auto separator = [decimalSeparator](char* at) {
+        return std::copy(decimalSeparator.begin(), decimalSeparator.end(), at);
     };
     if (exponent < SmallestPlainExponent || exponent > LargestPlainExponent) {
-        *w++ = digits[0];
+        *out++ = digits[0];
         if (count > 1)
-            f = appendExponent(std::copy(digits + 1, digits + count, f));
-        else
-            w = appendExponent(w);
-    } else if (exponent < 0) {
-        *w++ = '0';
-        f = std::fill_n(f, -exponent - 1, '0');
-        f = std::copy(digits, digits + count, f);
-    } else {
-        const std::size_t wholeDigits = static_cast<std::size_t>(exponent) + 1;
-        if (count <= wholeDigits) {
-            w = std::copy(digits, digits + count, w);
-            w = std::fill_n(w, wholeDigits - count, '0');
-        } else {
-            w = std::copy(digits, digits + wholeDigits, w);
-            f = std::copy(digits + wholeDigits, digits + count, f);
-        }
+            out = std::copy(digits + 1, digits + count, separator(out));
+        return appendExponent(out);
     }
-    text.append(whole, w);
-    if (f != fraction) {
-        text += decimalSeparator;
-        text.append(fraction, f);
+    if (exponent < 0) {
+        *out++ = '0';
+        out = std::fill_n(separator(out), -exponent - 1, '0');
+        return std::copy(digits, digits + count, out);
     }
+    const std::size_t wholeDigits = static_cast<std::size_t>(exponent) + 1;
+    if (count <= wholeDigits)
+        return std::fill_n(std::copy(digits, digits + count, out), wholeDigits - count, '0');
+    out = separator(std::copy(digits, digits + wholeDigits, out));
+    return std::copy(digits + wholeDigits, digits + count, out);
+}
+
+char* WriteMassText(char* out, float mass, std::string_view decimalSeparator) noexcept {
+    if (mass > 0.0f)
+        return WriteNumber(out, static_cast<double>(mass), decimalSeparator);
+    constexpr std::string_view InputError = "input error";
+    return std::copy(InputError.begin(), InputError.end(), out);
+}
+
+void AppendNumber(std::string& text, double value, std::string_view decimalSeparator) {
+    if (decimalSeparator.size() <= SeparatorRoom) {
+        char written[NumberRoom + SeparatorRoom];
+        text.append(written, WriteNumber(written, value, decimalSeparator));
+        return;
+    }
+    std::string written(NumberRoom + decimalSeparator.size(), '\0');
+    written.resize(static_cast<std::size_t>(WriteNumber(written.data(), value, decimalSeparator) -
+                                            written.data()));
+    text += written;
 }
 
 std::string FormatNumber(double value, std::string_view decimalSeparator) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,19 @@ std::string FormatMass(float mass, std::string_view decimalSeparator = ".");
 /// A finite number of zero or more written by the rules of FormatMass, for values computed in
 /// double from a mass (FormatMass of a mass is FormatNumber of its exact double value).
 std::string FormatNumber(double value, std::string_view decimalSeparator = ".");
+
+/// Room that WriteNumber and WriteMassText need beside the decimal separator: the longest texts
+/// are seven digits and six zeros, or a digit, six digits and an exponent, or "input error".
+inline constexpr std::size_t NumberRoom = 24;
+/// The longest separator that AppendNumber writes without a buffer of its own.
+inline constexpr std::size_t SeparatorRoom = 8;
+
+/// Writes FormatNumber's text at out, which has room for NumberRoom characters and the
+/// separator; gives the end of what it wrote.
+char* WriteNumber(char* out, double value, std::string_view decimalSeparator = ".") noexcept;
+
+/// Writes MassText's text at out, as WriteNumber does.
+char* WriteMassText(char* out, float mass, std::string_view decimalSeparator = ".") noexcept;
 
 /// Appends FormatNumber's text to text, for callers that build many numbers into one buffer.
 void AppendNumber(std::string& text, double value, std::string_view decimalSeparator = ".");
