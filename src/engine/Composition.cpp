@@ -4,8 +4,10 @@
 #include "engine/ResultText.h"
 #include "engine/WeightTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace tessaro::basTestChem {
@@ -14,23 +16,28 @@ namespace {
 
 // Two decimals of a percent as std::to_chars's fixed notation writes them, rounded from the
 // exact value. Scaled by 100 below 10^8, a value is off its exact product by at most 2^-27, so
-// away from a half the nearer integer is the exact rounding; zero, signs, large values and
-// near-halves go through to_chars.
-void AppendPercent(std::string& text, double percent, std::string_view decimalSeparator) {
+// away from a half the nearer integer is the exact rounding: written at out, which has room for
+// PercentRoom characters and the separator, giving the end. Zero, signs, large values and
+// near-halves give nullptr, for AppendPercentByText.
+constexpr std::size_t PercentRoom = 9; // six whole digits, the separator aside, and two decimals
+
+char* WritePercent(char* out, double percent, std::string_view decimalSeparator) noexcept {
     const double scaled = percent * 100.0;
-    if (percent > 0.0 && scaled < 1e8) {
-        auto hundredths = static_cast<std::uint32_t>(scaled); // the floor, the value being positive
-        const double fraction = scaled - hundredths;
-        if (std::abs(fraction - 0.5) > 1e-6) {
-            hundredths += fraction > 0.5 ? 1u : 0u;
-            char whole[12];
-            text.append(whole, std::to_chars(whole, whole + sizeof whole, hundredths / 100).ptr);
-            text += decimalSeparator;
-            text += static_cast<char>('0' + hundredths / 10 % 10);
-            text += static_cast<char>('0' + hundredths % 10);
-            return;
-        }
-    }
+    if (!(percent > 0.0 && scaled < 1e8))
+        return nullptr;
+    auto hundredths = static_cast<std::uint32_t>(scaled); // the floor, the value being positive
+    const double fraction = scaled - hundredths;
+    if (!(std::abs(fraction - 0.5) > 1e-6))
+        return nullptr;
+    hundredths += fraction > 0.5 ? 1u : 0u;
+    out = std::to_chars(out, out + PercentRoom, hundredths / 100).ptr;
+    out = std::copy(decimalSeparator.begin(), decimalSeparator.end(), out);
+    *out++ = static_cast<char>('0' + hundredths / 10 % 10);
+    *out++ = static_cast<char>('0' + hundredths % 10);
+    return out;
+}
+
+void AppendPercentByText(std::string& text, double percent, std::string_view decimalSeparator) {
     char buffer[400]; // room for any double in fixed notation
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 2);
@@ -83,13 +90,33 @@ std::vector<ElementShare> Composition(std::string_view formula) {
 
 void AppendCompositionText(std::string& text, const std::vector<ElementShare>& shares,
                            std::string_view decimalSeparator) {
+    // Each line is put together in place and reaches the text in one piece.
+    constexpr std::size_t SymbolRoom = 2; // every symbol of the tables
+    std::size_t symbolRoom = 0;
+    for (const ElementShare& share : shares)
+        symbolRoom = std::max(symbolRoom, share.symbol.size());
+    const std::size_t room =
+        symbolRoom + 1 + NumberRoom + 1 + PercentRoom + 1 + 2 * decimalSeparator.size();
+    char onStack[SymbolRoom + NumberRoom + PercentRoom + 3 + 2 * SeparatorRoom];
+    std::string onHeap;
+    char* line = onStack;
+    if (room > sizeof onStack) {
+        onHeap.resize(room);
+        line = onHeap.data();
+    }
     for (const ElementShare& share : shares) {
-        text += share.symbol;
-        text += '\t';
-        AppendNumber(text, static_cast<double>(share.count), decimalSeparator);
-        text += '\t';
-        AppendPercent(text, share.percent, decimalSeparator);
-        text += '\n';
+        char* at = std::copy(share.symbol.begin(), share.symbol.end(), line);
+        *at++ = '\t';
+        at = WriteNumber(at, static_cast<double>(share.count), decimalSeparator);
+        *at++ = '\t';
+        if (char* const end = WritePercent(at, share.percent, decimalSeparator)) {
+            *end = '\n';
+            text.append(line, end + 1);
+        } else {
+            text.append(line, at);
+            AppendPercentByText(text, share.percent, decimalSeparator);
+            text += '\n';
+        }
     }
 }
 

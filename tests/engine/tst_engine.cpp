@@ -936,6 +936,17 @@ void EngineTest::formatNumber_data() {
                                            << "1,5E+300";
     QTest::newRow("below the smallest float") << 2.5e-50 << "."
                                               << "2.5E-50";
+    // Whole numbers, which are written from their own digits up to seven of them.
+    QTest::newRow("a whole count") << 12.0 << ","
+                                   << "12";
+    QTest::newRow("seven whole digits") << 9999999.0 << ","
+                                        << "9999999";
+    QTest::newRow("a round million") << 1e6 << "."
+                                     << "1000000";
+    QTest::newRow("eight whole digits") << 1e7 << "."
+                                        << "1E+07";
+    QTest::newRow("a separator of many characters") << 2.5 << "<decimal point>"
+                                                    << "2<decimal point>5";
 }
 
 void EngineTest::formatNumber() {
@@ -1084,6 +1095,11 @@ void EngineTest::composition_data() {
     QTest::newRow("decimal counts, comma locale") << "(H2,5O)1,5"
                                                   << ","
                                                   << "H\t3,75\t13,61\nO\t1,5\t86,39\n";
+    QTest::newRow("a separator of many characters")
+        << "(H2,5O)1,5"
+        << "<decimal point>"
+        << "H\t3<decimal point>75\t13<decimal point>61\nO\t1<decimal point>5\t86<decimal "
+           "point>39\n";
     QTest::newRow("an atom counted zero times") << "H0O"
                                                 << "."
                                                 << "H\t0\t0.00\nO\t1\t100.00\n";
