@@ -6,7 +6,6 @@
 #include "engine/ScratchArray.h"
 #include "engine/WeightTable.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +23,11 @@
 // counts become final. A leading coefficient or a group multiplies the atoms from its number up
 // to the next group mark; groups never overlap, and a group's pair is made before any bracket
 // pair around its atoms, so its multiplier is applied to each atom as it is read. Brackets pair
-// each closing with the nearest unpaired opening (a stack); the atoms inside brackets wait until
-// the outermost pair closes, when Multipliers.h applies the pairs in the order they were made and
-// the waiting atoms join the sum. An atom outside every bracket is final when it is read.
+// each closing with the nearest unpaired opening (a stack), and each pair multiplies the atoms
+// inside it as it closes, in the order the pairs are made. Those atoms wait until the outermost
+// pair closes and then join the sum. Deep nesting around many atoms would make that quadratic,
+// so past a limit the remaining pairs wait as well and Multipliers.h applies them together. An
+// atom outside every bracket is final when it is read.
 //
 // A failure of the scan ends it at once. After it, the faults found on the way are reported in
 // this order: the bracket fault first in the text; a count out of range, at the first pair in
