@@ -107,24 +107,22 @@ public:
             s_ = &ClearedScratch();
     }
 
-    Evaluation Run() noexcept {
-        // The outcome is put together from plain values on every path, so that it is returned
-        // in registers rather than read back from pieces just stored.
-        Failure failure = Failure::None;
-        int position = 0;
-        if (!Read()) {
-            failure = failure_;
-            position = failedAt_;
-        } else if (marked_ && MarkFault(failure, position)) {
+    /// Reads the formula and settles its outcome, which Weight and Result give.
+    void Run() noexcept {
+        if (!Read() || (marked_ && MarkFault(failure_, failedAt_))) {
+            sum_ = 0.0f;
         } else if (!IsFinite(sum_)) {
-            failure = Failure::SumOutOfRange;
+            sum_ = 0.0f;
+            failure_ = Failure::SumOutOfRange;
         } else if (!(sum_ > 0.0f)) {
-            return Outcome(sum_, sawAtom_ ? Failure::NotPositive : Failure::NoAtom, 0);
-        } else {
-            return Outcome(sum_, Failure::None, 0);
+            failure_ = sawAtom_ ? Failure::NotPositive : Failure::NoAtom;
         }
-        return Fail(failure, position);
     }
+
+    /// The mass, 0 when the formula failed before a total was reached.
+    float Weight() const noexcept { return sum_; }
+
+    Evaluation Result() const noexcept { return Outcome(sum_, failure_, failedAt_); }
 
     /// The kept atoms, with every atom kept.
     const Scratch& Kept() const noexcept { return *s_; }
@@ -411,18 +409,14 @@ bool IsTooLong(std::string_view formula) noexcept {
     return formula.size() > static_cast<std::size_t>(MaxFormulaLength);
 }
 
-// The scan in the frame of its caller: Evaluate, and CalculateWeight without a call more.
-[[gnu::always_inline]] inline Evaluation Evaluated(std::string_view formula,
-                                                   WeightSet set) noexcept {
-    if (IsTooLong(formula))
-        return Fail(Failure::TooLong, MaxFormulaLength + 1);
-    return Scan(formula, false, set).Run();
-}
-
 } // namespace
 
 Evaluation Evaluate(std::string_view formula, WeightSet set) noexcept {
-    return Evaluated(formula, set);
+    if (IsTooLong(formula))
+        return Fail(Failure::TooLong, MaxFormulaLength + 1);
+    Scan scan(formula, false, set);
+    scan.Run();
+    return scan.Result();
 }
 
 Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& atoms,
@@ -431,7 +425,8 @@ Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& at
     if (IsTooLong(formula))
         return Fail(Failure::TooLong, MaxFormulaLength + 1);
     Scan scan(formula, true, set);
-    const Evaluation evaluation = scan.Run();
+    scan.Run();
+    const Evaluation evaluation = scan.Result();
     if (evaluation.failure != Failure::None)
         return evaluation;
     const Scratch& s = scan.Kept();
@@ -442,7 +437,11 @@ Evaluation detail::EvaluateAtoms(std::string_view formula, std::vector<Atom>& at
 }
 
 float CalculateWeight(std::string_view formula, WeightSet set) noexcept {
-    return Evaluated(formula, set).weight;
+    if (IsTooLong(formula))
+        return 0.0f;
+    Scan scan(formula, false, set);
+    scan.Run();
+    return scan.Weight();
 }
 
 namespace {
