@@ -133,7 +133,7 @@ private:
     bool Read() noexcept {
         const std::string_view text = text_;
         const int n = static_cast<int>(text.size());
-        const WeightSet set = set_;
+        const WeightEntry* const table = detail::Entries(set_);
         const auto at = [text](int q) {
             return text[static_cast<std::size_t>(q - 1)];
         };
@@ -144,8 +144,8 @@ private:
         while (p <= n) {
             const char c = at(p);
             if (c >= 'A' && c <= 'Z') {
-                const SymbolMatch symbol =
-                    detail::SymbolAt(&text[static_cast<std::size_t>(p - 1)], text.data() + n, set);
+                const SymbolMatch symbol = detail::SymbolAt(&text[static_cast<std::size_t>(p - 1)],
+                                                            text.data() + n, table);
                 if (!symbol.matched)
                     return Stop(Failure::UnknownSymbol, p) != 0;
                 sawAtom = true;

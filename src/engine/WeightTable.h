@@ -37,8 +37,14 @@ std::vector<WeightDifference> DifferingWeights();
 
 namespace detail {
 
-/// MatchSymbol at a capital letter: at points to it, end past the text.
-inline SymbolMatch SymbolAt(const char* at, const char* end, WeightSet set) noexcept {
+/// The entries of a table, in atomic-number order.
+inline const WeightEntry* Entries(WeightSet set) noexcept {
+    return Tables[static_cast<std::size_t>(set)];
+}
+
+/// MatchSymbol at a capital letter: at points to it, end past the text, table is Entries of the
+/// weights wanted.
+inline SymbolMatch SymbolAt(const char* at, const char* end, const WeightEntry* table) noexcept {
     const auto& row = Index.cell[static_cast<std::size_t>(at[0] - 'A')];
     int entry = 0;
     int length = 2;
@@ -53,8 +59,7 @@ inline SymbolMatch SymbolAt(const char* at, const char* end, WeightSet set) noex
         if (entry == 0)
             return {};
     }
-    const WeightEntry& matched =
-        Tables[static_cast<std::size_t>(set)][static_cast<std::size_t>(entry - 1)];
+    const WeightEntry& matched = table[static_cast<std::size_t>(entry - 1)];
     return {true, matched.weight, length,
             std::string_view(matched.symbol, static_cast<std::size_t>(length))};
 }
@@ -71,7 +76,8 @@ inline SymbolMatch MatchSymbol(std::string_view text, int position,
     const char first = text[static_cast<std::size_t>(position - 1)];
     if (first < 'A' || first > 'Z')
         return {};
-    return detail::SymbolAt(text.data() + position - 1, text.data() + text.size(), set);
+    return detail::SymbolAt(text.data() + position - 1, text.data() + text.size(),
+                            detail::Entries(set));
 }
 
 } // namespace tessaro::basTestChem
