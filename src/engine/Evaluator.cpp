@@ -291,11 +291,10 @@ private:
         if (inside == 0) {
             NoteUnused(order, opening.position);
         } else if (multiplier != 1.0f) {
-            // At once while the work stays in proportion to the atoms; beyond that the rest of
-            // the pairs go to the multiplier step together, which shares the work out.
-            const auto waitingAtoms = static_cast<std::size_t>(atoms - waitingFrom_);
+            // At once while the work stays small; beyond that the rest of the pairs go to the
+            // multiplier step together, which can share the work out.
             if (s_->pairs.Empty() &&
-                work_ + static_cast<std::size_t>(inside) <= detail::DirectWorkLimit(waitingAtoms)) {
+                work_ + static_cast<std::size_t>(inside) <= detail::WorkAsPairsClose) {
                 work_ += static_cast<std::size_t>(inside);
                 if (!detail::Multiply(s_->atomCount.begin(), opening.atom, atoms, multiplier))
                     NoteOverflow(order, position);

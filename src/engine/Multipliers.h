@@ -40,6 +40,11 @@ constexpr std::size_t DirectWorkLimit(std::size_t atoms) noexcept {
     return 32 * (atoms + 64);
 }
 
+/// How many multiplications brackets may do as they close, before the outermost one closes:
+/// plenty for any formula typed by hand. Past it the pairs wait and go to ApplyMultipliers
+/// together, which can see whether sharing pays.
+constexpr std::size_t WorkAsPairsClose = 256;
+
 /// Multiplies the counts of the atoms (in position order) by the pairs around them, in the order
 /// given. Gives the index of the first pair after whose product a count has left single precision,
 /// and stops there; -1 when every count stayed finite.
