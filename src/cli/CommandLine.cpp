@@ -54,6 +54,14 @@ public:
         buffer_ += c;
     }
 
+    /// The buffer itself, for text appended in place; a full one is sent first. Text appended
+    /// beyond BufferSize is sent with the next write.
+    std::string& Appendable() {
+        if (buffer_.size() >= BufferSize)
+            Flush();
+        return buffer_;
+    }
+
     /// Room for at most room characters written in place; Commit says where they ended.
     char* Reserve(std::size_t room) {
         if (buffer_.size() + room > BufferSize)
@@ -214,9 +222,9 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, S
         }
     }
     text += '\n';
-    if (options.composition && !failed)
-        basTestChem::AppendCompositionText(text, analysis.shares, options.separator);
     out.Write(text);
+    if (options.composition && !failed)
+        basTestChem::AppendCompositionText(out.Appendable(), analysis.shares, options.separator);
     // The pattern is built from isotope masses, whatever table gave the mass line.
     if (options.isotopes && !failed)
         out.Write(IsotopeLines(basTestChem::Pattern(formula, options.pattern), options.separator));

@@ -90,34 +90,33 @@ std::vector<ElementShare> Composition(std::string_view formula) {
 
 void AppendCompositionText(std::string& text, const std::vector<ElementShare>& shares,
                            std::string_view decimalSeparator) {
-    // Each line is put together in place and reaches the text in one piece.
-    constexpr std::size_t SymbolRoom = 2; // every symbol of the tables
+    // The lines are written in place, in room made for the longest of them.
     std::size_t symbolRoom = 0;
     for (const ElementShare& share : shares)
         symbolRoom = std::max(symbolRoom, share.symbol.size());
-    const std::size_t room =
+    const std::size_t lineRoom =
         symbolRoom + 1 + NumberRoom + 1 + PercentRoom + 1 + 2 * decimalSeparator.size();
-    char onStack[SymbolRoom + NumberRoom + PercentRoom + 3 + 2 * SeparatorRoom];
-    std::string onHeap;
-    char* line = onStack;
-    if (room > sizeof onStack) {
-        onHeap.resize(room);
-        line = onHeap.data();
-    }
-    for (const ElementShare& share : shares) {
+    std::size_t written = text.size();
+    for (std::size_t s = 0; s < shares.size(); ++s) {
+        const ElementShare& share = shares[s];
+        if (text.size() < written + lineRoom)
+            text.resize(written + lineRoom * (shares.size() - s));
+        char* const line = text.data() + written;
         char* at = std::copy(share.symbol.begin(), share.symbol.end(), line);
         *at++ = '\t';
         at = WriteNumber(at, static_cast<double>(share.count), decimalSeparator);
         *at++ = '\t';
         if (char* const end = WritePercent(at, share.percent, decimalSeparator)) {
             *end = '\n';
-            text.append(line, end + 1);
+            written = static_cast<std::size_t>(end + 1 - text.data());
         } else {
-            text.append(line, at);
+            text.resize(static_cast<std::size_t>(at - text.data()));
             AppendPercentByText(text, share.percent, decimalSeparator);
             text += '\n';
+            written = text.size();
         }
     }
+    text.resize(written);
 }
 
 std::string CompositionText(const std::vector<ElementShare>& shares,

@@ -20,10 +20,28 @@ constexpr int LargestPlainExponent = 6;
 
 /// The significant digits of a number, without trailing zeros, and the power of ten of the first.
 struct Significand {
-    char digits[SignificantDigits];
+    // The seven digits, then zeros, so that eight of them can be read from any digit onward.
+    char digits[2 * 8];
     std::size_t count;
     int exponent;
 };
+
+// Eight '0' characters, as one word.
+constexpr std::uint64_t Zeros = 0x3030303030303030u;
+
+// How many of the seven digits in the low bytes of a word (the first digit in the lowest byte;
+// the eighth byte '0') are significant: all but the trailing zeros, and at least one.
+std::size_t SignificantCount(std::uint64_t word) noexcept {
+    const std::uint64_t values = word ^ Zeros; // a zero byte for each '0'
+    return values == 0 ? 1 : 8 - static_cast<std::size_t>(std::countl_zero(values)) / 8;
+}
+
+// Puts the digits of a word in place and counts them.
+void SetDigits(Significand& significand, std::uint64_t word) noexcept {
+    std::memcpy(significand.digits, &word, 8);
+    std::memcpy(significand.digits + 8, &Zeros, 8);
+    significand.count = SignificantCount(word);
+}
 
 // Seven significant digits of the exact value, rounded to nearest: the same text as printf's
 // "%.6e", whose exponent already accounts for a carry such as 9999999.5 -> 1.000000e+07.
@@ -33,11 +51,17 @@ Significand RoundedByText(double value) {
                                           std::chars_format::scientific, SignificantDigits - 1)
                                 .ptr;
     const char* const e = std::find(static_cast<const char*>(scientific), end, 'e');
-    Significand significand{{}, 0, 0};
-    for (const char* c = scientific; c < e && significand.count < SignificantDigits; ++c) {
+    char digits[8];
+    std::memcpy(digits, &Zeros, 8);
+    std::size_t count = 0;
+    for (const char* c = scientific; c < e && count < SignificantDigits; ++c) {
         if (*c >= '0' && *c <= '9')
-            significand.digits[significand.count++] = *c;
+            digits[count++] = *c;
     }
+    Significand significand{};
+    std::uint64_t word = 0;
+    std::memcpy(&word, digits, 8);
+    SetDigits(significand, word);
     for (const char* c = e + 2; c < end; ++c)
         significand.exponent = significand.exponent * 10 + (*c - '0');
     if (e + 1 < end && e[1] == '-')
@@ -95,27 +119,19 @@ bool RoundedByScaling(double value, Significand& significand) {
         digits = static_cast<std::uint32_t>(SmallestSeven);
         ++exponent;
     }
-    // Two digits at a time from a table, in three short chains instead of one of seven divisions.
+    // Two digits at a time from a table, in three short chains instead of one of seven divisions,
+    // gathered in one word: the first digit in the lowest byte, then '0' in the eighth.
     const std::uint32_t high = digits / 10000; // the first three digits
     const std::uint32_t low = digits % 10000;  // the last four
-    significand.digits[0] = static_cast<char>('0' + high / 100);
-    std::memcpy(&significand.digits[1], &DigitPairs[2 * (high % 100)], 2);
-    std::memcpy(&significand.digits[3], &DigitPairs[2 * (low / 100)], 2);
-    std::memcpy(&significand.digits[5], &DigitPairs[2 * (low % 100)], 2);
-    // Trailing zeros found in three steps rather than one digit at a time: a round count such as
-    // 1 has six, a mass usually none. The first digit is never 0, so at most six go.
-    std::size_t count = SignificantDigits;
-    if (digits % 10000 == 0) {
-        digits /= 10000;
-        count -= 4;
-    }
-    if (digits % 100 == 0) {
-        digits /= 100;
-        count -= 2;
-    }
-    if (digits % 10 == 0)
-        count -= 1;
-    significand.count = count;
+    const auto pair = [](std::uint32_t n) {
+        std::uint16_t two;
+        std::memcpy(&two, &DigitPairs[2 * n], 2);
+        return std::uint64_t{two};
+    };
+    const std::uint64_t word = std::uint64_t{'0' + high / 100} | pair(high % 100) << 8 |
+                               pair(low / 100) << 24 | pair(low % 100) << 40 |
+                               std::uint64_t{'0'} << 56;
+    SetDigits(significand, word);
     significand.exponent = exponent;
     return true;
 }
@@ -136,11 +152,8 @@ char* WriteNumber(char* out, double value, std::string_view decimalSeparator) no
             return std::to_chars(out, out + SignificantDigits, whole).ptr;
     }
     Significand significand;
-    if (!RoundedByScaling(value, significand)) {
+    if (!RoundedByScaling(value, significand))
         significand = RoundedByText(value);
-        while (significand.count > 1 && significand.digits[significand.count - 1] == '0')
-            --significand.count;
-    }
     const std::size_t count = significand.count;
     const int exponent = significand.exponent;
     const char* const digits = significand.digits;
@@ -166,11 +179,16 @@ char* WriteNumber(char* out, double value, std::string_view decimalSeparator) no
         out = std::fill_n(separator(out), -exponent - 1, '0');
         return std::copy(digits, digits + count, out);
     }
+    // Eight digits are copied at a time, and the room covers what goes beyond the number: the
+    // digits after the significant ones are '0', which a whole number shows.
     const std::size_t wholeDigits = static_cast<std::size_t>(exponent) + 1;
+    std::memcpy(out, digits, 8);
+    out += wholeDigits;
     if (count <= wholeDigits)
-        return std::fill_n(std::copy(digits, digits + count, out), wholeDigits - count, '0');
-    out = separator(std::copy(digits, digits + wholeDigits, out));
-    return std::copy(digits + wholeDigits, digits + count, out);
+        return out;
+    out = separator(out);
+    std::memcpy(out, digits + wholeDigits, 8);
+    return out + (count - wholeDigits);
 }
 
 char* WriteMassText(char* out, float mass, std::string_view decimalSeparator) noexcept {
