@@ -122,6 +122,7 @@ public:
     /// The mass, 0 when the formula failed before a total was reached.
     float Weight() const noexcept { return sum_; }
 
+    /// The mass with why and where the formula failed.
     Evaluation Result() const noexcept { return Outcome(sum_, failure_, failedAt_); }
 
     /// The kept atoms, with every atom kept.
