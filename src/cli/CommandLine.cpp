@@ -201,14 +201,8 @@ bool WriteResult(std::string_view line, bool overlong, const Options& options, S
     const basTestChem::Evaluation& evaluation = analysis.evaluation;
     const bool failed = evaluation.failure != basTestChem::Failure::None;
     // The mass is written in place; what follows it on the line is put together first.
-    if (options.separator.size() <= basTestChem::SeparatorRoom) {
-        char* const room = out.Reserve(basTestChem::NumberRoom + basTestChem::SeparatorRoom);
-        out.Commit(basTestChem::WriteMassText(room, evaluation.weight, options.separator));
-    } else {
-        std::string mass;
-        basTestChem::AppendMassText(mass, evaluation.weight, options.separator);
-        out.Write(mass);
-    }
+    char* const room = out.Reserve(basTestChem::NumberRoom + options.separator.size());
+    out.Commit(basTestChem::WriteMassText(room, evaluation.weight, options.separator));
     std::string& text = scratch.text;
     text.clear();
     if (options.explain && failed) {

@@ -109,7 +109,7 @@ public:
 
     /// Reads the formula and settles its outcome, which Weight and Result give.
     void Run() noexcept {
-        if (!Read() || (marked_ && MarkFault(failure_, failedAt_))) {
+        if (!Read() || MarkFault(failure_, failedAt_)) {
             sum_ = 0.0f;
         } else if (!IsFinite(sum_)) {
             sum_ = 0.0f;
@@ -178,7 +178,6 @@ private:
                 p = read.next;
                 continue;
             }
-            marked_ = true;
             if (IsDigit(c)) {
                 // At p = 1 a leading coefficient; later a digit that no number took does nothing.
                 p = p == 1 ? Group(0) : p + 1;
@@ -348,8 +347,8 @@ private:
         }
     }
 
-    /// After a scan that read brackets, coefficients or groups: the bracket fault that comes first
-    /// in the text, else a count out of range, else a pair with no atom inside. False when none.
+    /// After the scan: the bracket fault that comes first in the text, else a count out of range,
+    /// else a pair with no atom inside. False when none, which most formulas tell at once.
     bool MarkFault(Failure& failure, int& position) const noexcept {
         if ((unopened_ | emptyAt_ | depth_) == 0 && overflowOrder_ == NoPair &&
             unusedOrder_ == NoPair)
@@ -382,8 +381,7 @@ private:
     Scratch* s_ = nullptr; // taken at the first bracket, or at once when every atom is kept
     float sum_ = 0.0f;
     bool sawAtom_ = false;
-    bool marked_ = false; // a character other than a capital was read
-    int depth_ = 0;       // the brackets open
+    int depth_ = 0; // the brackets open
     int pairsMade_ = 0;
     // The group or leading coefficient that the scan is in or has last left: its mark (0 before
     // any), the position of the next group mark, its multiplier, its place among the pairs, and

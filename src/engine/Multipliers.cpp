@@ -24,6 +24,12 @@ struct Scratch {
     std::vector<int> slots;
 };
 
+/// How many multiplications of counts may be done one by one for the given number of atoms;
+/// beyond that, atoms that must end alike share their work.
+constexpr std::size_t DirectWorkLimit(std::size_t atoms) noexcept {
+    return 32 * (atoms + 64);
+}
+
 constexpr std::uint64_t EmptyKey = ~std::uint64_t{0};
 
 /// Merges the atoms into shared counts; each pair's atom run becomes a run of shared counts.

@@ -34,12 +34,6 @@ inline bool Multiply(float* counts, int first, int last, float multiplier) noexc
     return overflow == 0;
 }
 
-/// How many multiplications of counts may be done one by one for the given number of atoms;
-/// beyond that, atoms that must end alike share their work.
-constexpr std::size_t DirectWorkLimit(std::size_t atoms) noexcept {
-    return 32 * (atoms + 64);
-}
-
 /// How many multiplications brackets may do as they close, before the outermost one closes:
 /// plenty for any formula typed by hand. Past it the pairs wait and go to ApplyMultipliers
 /// together, which can see whether sharing pays.

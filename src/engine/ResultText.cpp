@@ -199,15 +199,10 @@ char* WriteMassText(char* out, float mass, std::string_view decimalSeparator) no
 }
 
 void AppendNumber(std::string& text, double value, std::string_view decimalSeparator) {
-    if (decimalSeparator.size() <= SeparatorRoom) {
-        char written[NumberRoom + SeparatorRoom];
-        text.append(written, WriteNumber(written, value, decimalSeparator));
-        return;
-    }
-    std::string written(NumberRoom + decimalSeparator.size(), '\0');
-    written.resize(static_cast<std::size_t>(WriteNumber(written.data(), value, decimalSeparator) -
-                                            written.data()));
-    text += written;
+    const std::size_t start = text.size();
+    text.resize(start + NumberRoom + decimalSeparator.size());
+    char* const end = WriteNumber(text.data() + start, value, decimalSeparator);
+    text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
 std::string FormatNumber(double value, std::string_view decimalSeparator) {

@@ -26,8 +26,6 @@ std::string FormatNumber(double value, std::string_view decimalSeparator = ".");
 /// Room that WriteNumber and WriteMassText need beside the decimal separator: the longest texts
 /// are seven digits and six zeros, or a digit, six digits and an exponent, or "input error".
 inline constexpr std::size_t NumberRoom = 24;
-/// The longest separator that AppendNumber writes without a buffer of its own.
-inline constexpr std::size_t SeparatorRoom = 8;
 
 /// Writes FormatNumber's text at out, which has room for NumberRoom characters and the
 /// separator; gives the end of what it wrote.
